@@ -1,0 +1,23 @@
+#include "engine/frame.h"
+
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+void RunFrame() {
+    Time::BeginFrame();
+    Input::Dispatch();
+    while (Time::TakeFixedStep()) {
+        Component::Run(Step::FixedStep);
+    }
+    Component::Run(Step::FirstFrame);
+    Component::Run(Step::Update);
+    Tasks::Resume();
+    Component::Run(Step::LateUpdate);
+    Object::DestroyDoomed();
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+// Makes the components of this layer known to templates by name.
+#pragma once
+
+namespace ravlo {
+
+void RegisterSnakeComponents();
+
+}  // namespace ravlo
