@@ -3,6 +3,8 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/web.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ namespace engine {
 void RunFrame() {
     Time::BeginFrame();
     Input::Dispatch();
+    Web::Poll();
     while (Time::TakeFixedStep()) {
         Component::Run(Step::FixedStep);
     }
@@ -18,6 +21,7 @@ void RunFrame() {
     Tasks::Resume();
     Component::Run(Step::LateUpdate);
     Object::DestroyDoomed();
+    Prefs::Save();
 }
 
 }  // namespace engine
