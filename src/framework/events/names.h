@@ -7,34 +7,35 @@ namespace ravlo {
 
 // From the scene manager to every open page, handled by <name>CtrEvent.
 struct CtrEventEnum {
-    static constexpr std::string_view GameTimeUpdate = "GameTimeUpdate";  // int seconds
+    static constexpr std::string_view GameTimeUpdate = "GameTimeUpdate";    // int seconds
     static constexpr std::string_view BossLevelUpdate = "BossLevelUpdate";  // int level
-    static constexpr std::string_view GameRankUpdate = "GameRankUpdate";  // the snakes in ranking order, the player
+    static constexpr std::string_view GameRankUpdate = "GameRankUpdate";    // the snakes in ranking order, the player
     static constexpr std::string_view GameResult = "GameResult";  // GameResultReason, the snakes in ranking order
     static constexpr std::string_view UpdateNoOneTip = "UpdateNoOneTip";  // the leader's screen point, the camera
     static constexpr std::string_view SkinContextComplete = "SkinContextComplete";
-    static constexpr std::string_view BossFight = "BossFight";  // travels the other way: from the boss banner to the showdown
+    static constexpr std::string_view BossFight =
+        "BossFight";  // travels the other way: from the boss banner to the showdown
     static constexpr std::string_view GameAddGameTime = "GameAddGameTime";  // GameMode, int earlier offers
     static constexpr std::string_view UpdateCountDown = "UpdateCountDown";  // int seconds
-    static constexpr std::string_view ShowCountDown = "ShowCountDown";  // int seconds
+    static constexpr std::string_view ShowCountDown = "ShowCountDown";      // int seconds
     static constexpr std::string_view HideCountDown = "HideCountDown";
     static constexpr std::string_view LoadSceneOver = "LoadSceneOver";
     static constexpr std::string_view GamePlayerDeath = "GamePlayerDeath";  // GameMode, int earlier deaths
-    static constexpr std::string_view GameKillUpdate = "GameKillUpdate";  // int kills
+    static constexpr std::string_view GameKillUpdate = "GameKillUpdate";    // int kills
 };
 
 // From a page to the scene manager or to another page, handled by <name>UIEvent.
 struct UIEventEnum {
     static constexpr std::string_view TouchDown = "TouchDown";  // Vec2 point; nothing in the bacon scene
     static constexpr std::string_view TouchMove = "TouchMove";  // Vec2 axis
-    static constexpr std::string_view TouchUp = "TouchUp";  // Vec2 point; nothing in the bacon scene
-    static constexpr std::string_view KeyUp = "KeyUp";  // Vec3 direction
-    static constexpr std::string_view KeyDown = "KeyDown";  // Vec3 direction
+    static constexpr std::string_view TouchUp = "TouchUp";      // Vec2 point; nothing in the bacon scene
+    static constexpr std::string_view KeyUp = "KeyUp";          // Vec3 direction
+    static constexpr std::string_view KeyDown = "KeyDown";      // Vec3 direction
     static constexpr std::string_view GameStart = "GameStart";
     static constexpr std::string_view GamePlayerRevive = "GamePlayerRevive";
     static constexpr std::string_view GamePlayerNormalRevive = "GamePlayerNormalRevive";
     static constexpr std::string_view GameNoRevive = "GameNoRevive";
-    static constexpr std::string_view UpdateUI = "UpdateUI";  // to the main menu page
+    static constexpr std::string_view UpdateUI = "UpdateUI";          // to the main menu page
     static constexpr std::string_view AddInitLevel = "AddInitLevel";  // int levels
     static constexpr std::string_view AddSpeed = "AddSpeed";
     static constexpr std::string_view AddMagnet = "AddMagnet";
