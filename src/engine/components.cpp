@@ -1,11 +1,18 @@
 #include "engine/components.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
-    // One line a component.
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<Light>("Light");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<Outline>("Outline");
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/render/gl_framebuffer.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+
+#include "engine/core/error.h"
 
 namespace engine::gl {
 namespace {
@@ -14,8 +14,7 @@ constexpr GLuint Window = 0;
 
 void RequireComplete(int width, int height) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    throw std::runtime_error("The graphics driver cannot draw at " + std::to_string(width) + "x" +
-                             std::to_string(height));
+    throw Error("The graphics driver cannot draw at {}x{}", width, height);
 }
 
 }  // namespace
