@@ -4,6 +4,8 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
+#include "engine/motion/animator.h"
+#include "engine/physics/trigger_box.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ void RegisterEngineComponents() {
     RegisterComponent<Light>("Light");
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<Outline>("Outline");
+    RegisterComponent<Animator>("Animator");
+    RegisterComponent<TriggerBox>("TriggerBox");
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/trigger_box.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
@@ -15,9 +17,11 @@ void RunFrame() {
     Web::Poll();
     while (Time::TakeFixedStep()) {
         Component::Run(Step::FixedStep);
+        TriggerBox::ReportContacts();
     }
     Component::Run(Step::FirstFrame);
     Component::Run(Step::Update);
+    Tween::AdvanceAll();
     Tasks::Resume();
     Component::Run(Step::LateUpdate);
     Object::DestroyDoomed();
