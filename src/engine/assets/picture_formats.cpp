@@ -1,0 +1,122 @@
+#include "engine/assets/picture_formats.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JpegSignature = "\xFF\xD8";
+constexpr auto NotFound = std::string_view::npos;
+
+// Bytes past the end read as zero, so a file that is cut short measures nothing.
+unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    unsigned value = 0;
+    for (std::size_t i = offset; i < offset + count; ++i) {
+        value = value << 8U | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U);
+    }
+    return value;
+}
+
+Vec2 PngSize(std::string_view bytes) {
+    constexpr std::size_t WidthOffset = 16;
+    constexpr std::size_t HeightOffset = 20;
+    return {BigEndian(bytes, WidthOffset, 4), BigEndian(bytes, HeightOffset, 4)};
+}
+
+// A JPEG file is a row of segments, each a marker and a length; the one that starts the frame holds the size.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    constexpr unsigned BaselineFrame = 0xFFC0;
+    constexpr unsigned ProgressiveFrame = 0xFFC2;
+    constexpr std::size_t HeightOffset = 5;
+    constexpr std::size_t WidthOffset = 7;
+    for (std::size_t at = JpegSignature.size(); at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = BigEndian(bytes, at, 2);
+        if (marker >= BaselineFrame && marker <= ProgressiveFrame) {
+            return Vec2(BigEndian(bytes, at + WidthOffset, 2), BigEndian(bytes, at + HeightOffset, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+// From "<svg" up to, but without, its ">".
+std::string_view RootTag(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    return end == NotFound ? std::string_view() : svg.substr(start, end - start);
+}
+
+std::string_view AttributeValue(std::string_view tag, std::string_view name) {
+    const std::string opening = fmt::format("{}=", name);
+    for (std::size_t at = tag.find(opening); at != NotFound; at = tag.find(opening, at + 1)) {
+        const std::string_view quoted = tag.substr(at + opening.size());
+        const bool isWholeName = std::isspace(static_cast<unsigned char>(tag[at - 1])) != 0;
+        if (isWholeName && !quoted.empty()) return quoted.substr(1, quoted.find(quoted.front(), 1) - 1);
+    }
+    return {};
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Bitmap Premultiplied(const SDL_Surface& surface) {
+    constexpr int Opaque = 255;
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        std::uint8_t* to = bitmap.At(0, y);
+        for (int x = 0; x < surface.w; ++x, from += Bitmap::Channels, to += Bitmap::Channels) {
+            for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + Opaque / 2) / Opaque);
+            to[3] = from[3];
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+std::optional<Vec2> PhotographSize(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) return PngSize(bytes);
+    if (bytes.starts_with(JpegSignature)) return JpegSize(bytes);
+    return std::nullopt;
+}
+
+std::vector<float> SvgRootNumbers(std::string_view svg, std::string_view attribute) {
+    const std::string_view value = AttributeValue(RootTag(svg), attribute);
+    const char* const end = value.data() + value.size();
+    std::vector<float> numbers;
+    for (const char* at = value.data(); at != end;) {
+        float number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error == std::errc()) numbers.push_back(number);
+        at = error == std::errc() ? next : at + 1;
+    }
+    return numbers;
+}
+
+std::string ResizedSvg(std::string_view svg, Vec2 nativeSize, int width, int height) {
+    const std::string_view tag = RootTag(svg);
+    const std::string_view viewBox = AttributeValue(tag, "viewBox");
+    const auto tagEnd = static_cast<std::size_t>(tag.data() - svg.data()) + tag.size();
+    // Of two attributes with one name, the decoder keeps the later.
+    return fmt::format(R"({} width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})", svg.substr(0, tagEnd),
+                       width, height,
+                       viewBox.empty() ? fmt::format("0 0 {} {}", nativeSize.x, nativeSize.y) : std::string(viewBox),
+                       svg.substr(tagEnd));
+}
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const char* formatHint = PhotographSize(bytes) ? nullptr : "SVG";
+    const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, formatHint), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    return Premultiplied(*rgba);
+}
+
+}  // namespace engine

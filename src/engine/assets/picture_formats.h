@@ -1,0 +1,26 @@
+// What a picture file says about itself, and its decoding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/bitmap.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The size in the header of a PNG or JPEG file.
+std::optional<Vec2> PhotographSize(std::string_view bytes);
+
+// The numbers in an attribute of the <svg> element; none if there is no such attribute.
+std::vector<float> SvgRootNumbers(std::string_view svg, std::string_view attribute);
+
+// The same drawing, stretched from its native size to another.
+std::string ResizedSvg(std::string_view svg, Vec2 nativeSize, int width, int height);
+
+// Decodes any of the three formats.
+std::optional<Bitmap> DecodePicture(std::string_view bytes);
+
+}  // namespace engine
