@@ -10,7 +10,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/log.h"
+#include "engine/core/error.h"
 
 namespace engine {
 namespace {
@@ -58,17 +58,16 @@ GlyphBitmap Whitened(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-const FontFile* FontFile::Installed(std::string_view family) {
+const FontFile& FontFile::Installed(std::string_view family) {
     static std::array<std::optional<FontFile>, InstalledFonts.size()> files;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const InstalledFont& font = InstalledFonts[i];
         if (font.family != family) continue;
         FT_Face face = nullptr;
         if (!files[i] && FT_New_Face(Library(), font.path, font.faceIndex, &face) == 0) files[i] = FontFile(face);
-        if (files[i]) return &*files[i];
+        if (files[i]) return *files[i];
     }
-    Log::Error("The font \"{}\" is not installed", family);
-    return nullptr;
+    throw Error("the font \"{}\" is not installed", family);
 }
 
 std::uint32_t FontFile::GlyphIndex(char32_t character) const { return FT_Get_Char_Index(face, character); }

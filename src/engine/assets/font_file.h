@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "engine/assets/bitmap.h"
@@ -20,9 +19,8 @@ struct GlyphBitmap {
 
 class FontFile {
 public:
-    // The file of a family that the build found, open for the rest of the run. Null, with an error in the log, if
-    // there is none.
-    static const FontFile* Installed(std::string_view family);
+    // The file of a family that the build found, open for the rest of the run. Throws if there is none.
+    static const FontFile& Installed(std::string_view family);
 
     // 0, the font's "missing" box, for a character that it lacks.
     std::uint32_t GlyphIndex(char32_t character) const;

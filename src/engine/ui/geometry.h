@@ -19,6 +19,12 @@ struct Area {
     // (0, 0) is the bottom left corner, (1, 1) the top right.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
 
+    // The largest area of those proportions that lies within this one, and the smallest that covers it.
+    Area Holding(Vec2 shape) const { return Around(Center(), shape * glm::min(Size().x / shape.x, Size().y / shape.y)); }
+    Area CoveredBy(Vec2 shape) const {
+        return Around(Center(), shape * glm::max(Size().x / shape.x, Size().y / shape.y));
+    }
+
     bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

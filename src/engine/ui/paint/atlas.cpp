@@ -28,7 +28,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-const Patch& Atlas::OfPicture(const Picture& picture, glm::ivec2 pixels) {
+const Patch& Atlas::OfPicture(const Picture& picture, IVec2 pixels) {
     const Key key{picture.Id(), {pixels.x, pixels.y, -1}};
     if (const Patch* patch = Find(key)) return *patch;
     return Add(key, picture.Rasterize(pixels.x, pixels.y));
@@ -78,17 +78,17 @@ const Patch& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {
 }
 
 Atlas::Upload Atlas::Place(Bitmap bitmap) {
-    const glm::ivec2 size{bitmap.width, bitmap.height};
+    const IVec2 size{bitmap.width, bitmap.height};
     const bool isShared = size.x * size.y <= LargestSharedPixels && std::max(size.x, size.y) <= SharedSheetSide;
     for (int sheet = 0;; ++sheet) {
-        if (sheet == std::ssize(sheets)) sheets.push_back({isShared ? glm::ivec2(SharedSheetSide) : size, {}});
+        if (sheet == std::ssize(sheets)) sheets.push_back({isShared ? IVec2(SharedSheetSide) : size, {}});
         const bool suits = isShared || (sheets[sheet].size == size && sheets[sheet].shelves.empty());
         if (!suits) continue;
         if (const auto corner = sheets[sheet].Reserve(size)) return {sheet, *corner, std::move(bitmap)};
     }
 }
 
-std::optional<glm::ivec2> Atlas::Sheet::Reserve(glm::ivec2 needed) {
+std::optional<IVec2> Atlas::Sheet::Reserve(IVec2 needed) {
     const int height = std::min((needed.y + ShelfStep - 1) / ShelfStep * ShelfStep, size.y);
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         const bool isSnug = candidate.height >= needed.y && 2 * candidate.height <= 3 * height;
@@ -100,7 +100,7 @@ std::optional<glm::ivec2> Atlas::Sheet::Reserve(glm::ivec2 needed) {
         shelf = shelves.insert(shelf, {top, height});
     }
     shelf->used += needed.x;
-    return glm::ivec2(shelf->used - needed.x, shelf->top);
+    return IVec2(shelf->used - needed.x, shelf->top);
 }
 
 }  // namespace engine

@@ -26,11 +26,11 @@ class Atlas {
 public:
     struct Upload {
         int sheet = 0;
-        glm::ivec2 corner{0};
+        IVec2 corner{0};
         Bitmap bitmap;
     };
 
-    const Patch& OfPicture(const Picture& picture, glm::ivec2 pixels);
+    const Patch& OfPicture(const Picture& picture, IVec2 pixels);
     const Patch& OfGlyph(const Glyph& glyph, float size, float spread);
     const Patch& White();
 
@@ -39,7 +39,7 @@ public:
 
     std::size_t PatchCount() const { return patches.size(); }
     std::size_t SheetCount() const { return sheets.size(); }
-    glm::ivec2 SheetSize(std::size_t sheet) const { return sheets[sheet].size; }
+    IVec2 SheetSize(std::size_t sheet) const { return sheets[sheet].size; }
 
     // What has been added since the last call.
     std::vector<Upload> TakeUploads() { return std::move(uploads); }
@@ -62,10 +62,10 @@ private:
         int used = 0;
     };
     struct Sheet {
-        glm::ivec2 size{0};
+        IVec2 size{0};
         std::vector<Shelf> shelves;
 
-        std::optional<glm::ivec2> Reserve(glm::ivec2 needed);
+        std::optional<IVec2> Reserve(IVec2 needed);
     };
 
     const Patch* Find(const Key& key) const;

@@ -1,0 +1,65 @@
+#include "engine/assets/picture.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/picture_formats.h"
+#include "engine/assets/shared_asset.h"
+
+namespace engine {
+namespace {
+
+// A few bytes can claim gigabytes of pixels.
+constexpr float LargestPhotographSide = 4096;
+
+std::uint64_t NextId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Picture::Picture(std::string name, std::string bytes) : name(std::move(name)), bytes(std::move(bytes)), id(NextId()) {}
+
+PictureRef Picture::Load(std::string_view address) {
+    return SharedAsset<Picture>(address, [address] {
+        Picture picture(std::string(address), Assets::Read(address));
+        if (picture.MeasurePhotograph() || picture.MeasureDrawing()) return picture;
+        throw Error("{}: not a PNG or JPEG file of a sensible size, nor an SVG file with a width and a height", address);
+    });
+}
+
+PictureRef Picture::Named(std::string_view name) { return Load(fmt::format("Assets/UI/UIAssets/{}.png", name)); }
+
+PictureRef Picture::FromBytes(std::string bytes) {
+    Picture picture("", std::move(bytes));
+    // Whoever downloaded it wants to know now whether it is any good.
+    if (!picture.MeasurePhotograph() || !DecodePicture(picture.bytes)) return nullptr;
+    return std::make_shared<Picture>(std::move(picture));
+}
+
+bool Picture::MeasurePhotograph() {
+    size = PhotographSize(bytes).value_or(Vec2(0));
+    return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= LargestPhotographSide;
+}
+
+bool Picture::MeasureDrawing() {
+    const auto width = SvgRootNumbers(bytes, "width");
+    const auto height = SvgRootNumbers(bytes, "height");
+    if (width.empty() || height.empty()) return false;
+    size = {width.front(), height.front()};
+    if (const auto sides = SvgRootNumbers(bytes, "data-slice"); sides.size() == 4) {
+        slices = {sides[0], sides[1], sides[2], sides[3]};
+    }
+    isDrawing = true;
+    return size.x > 0 && size.y > 0;
+}
+
+Bitmap Picture::Rasterize(int width, int height) const {
+    auto bitmap = isDrawing ? DecodePicture(ResizedSvg(bytes, size, width, height)) : DecodePicture(bytes);
+    if (!bitmap) {
+        Log::Error("{}: the picture cannot be decoded", name);
+        return {width, height};
+    }
+    return bitmap->width == width && bitmap->height == height ? std::move(*bitmap) : bitmap->Resized(width, height);
+}
+
+}  // namespace engine

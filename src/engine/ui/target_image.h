@@ -1,0 +1,26 @@
+// Shows what a camera draws into a render target, in proportion and cropped to the rectangle.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class RenderTarget;
+
+class TargetImage final : public Graphic {
+public:
+    const std::shared_ptr<RenderTarget>& Target() const { return target; }
+    void SetTarget(std::shared_ptr<RenderTarget> value) { target = std::move(value); }
+
+    void Configure(Settings& settings) override;
+    void Paint(Painter& painter) const override;
+
+private:
+    std::shared_ptr<RenderTarget> target;
+    float outline = 0;  // the width of a dark rim around whatever is opaque
+    Color outlineColor{0, 0, 0, 1};
+};
+
+}  // namespace engine
