@@ -23,7 +23,8 @@ PictureRef Picture::Load(std::string_view address) {
     return SharedAsset<Picture>(address, [address] {
         Picture picture(std::string(address), Assets::Read(address));
         if (picture.MeasurePhotograph() || picture.MeasureDrawing()) return picture;
-        throw Error("{}: not a PNG or JPEG file of a sensible size, nor an SVG file with a width and a height", address);
+        throw Error("{}: not a PNG or JPEG file of a sensible size, nor an SVG file with a width and a height",
+                    address);
     });
 }
 

@@ -30,6 +30,8 @@ public:
     // A screen point is in pixels from the bottom left; its z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
+    // How many pixels one world unit covers at that distance.
+    float PixelsPerUnit(float distance) const;
 
     Projection projection = Projection::Perspective;
     // Half the height of the view, in world units.
@@ -48,8 +50,6 @@ public:
 
 private:
     Mat4 ProjectionMatrix() const;
-    // How many pixels one world unit covers at that distance.
-    float PixelsPerUnit(float distance) const;
 };
 
 }  // namespace engine

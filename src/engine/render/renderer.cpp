@@ -7,6 +7,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_pass.h"
 #include "engine/render/gl_framebuffer.h"
 #include "engine/render/png.h"
 #include "engine/render/render_target.h"
@@ -56,6 +57,7 @@ struct Renderer::Parts {
                 DrawStats& stats);
 
     WorldPass world;
+    CanvasPass canvas;
     // The one for the screen's size is kept apart, or a target of another size would remake it twice a frame.
     std::optional<gl::MultisampledFramebuffer> screenSamples;
     std::optional<gl::MultisampledFramebuffer> otherSamples;
@@ -104,6 +106,7 @@ void Renderer::Draw() {
     const gl::Framebuffer& frame = Fit(parts->frame, Screen::Size());
     parts->Expose(screenCameras, Black, frame, stats);
     frame.Bind();
+    parts->canvas.Draw(stats);
 }
 
 void Renderer::Present(int x, int y, int width, int height) const {

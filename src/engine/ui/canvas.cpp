@@ -53,7 +53,9 @@ void Canvas::SetMatch(float value) {
 
 void Canvas::SetOrder(int value) {
     order = value;
-    std::ranges::stable_sort(Lasting<Canvases>(), {}, &Canvas::order);
+    if (!IsRunning()) return;
+    OnDisable();
+    OnEnable();
 }
 
 float Canvas::PixelsPerUnit() const {
@@ -76,7 +78,7 @@ void Canvas::Fit() {
     if (camera) {
         camera->Self().SetRotation(Self().Rotation());
         camera->Self().SetPosition(Self().Position() - Self().Forward() * cameraDistance);
-        Self().SetLocalScale(camera->ViewHeightAt(cameraDistance) / Size().y);
+        Self().SetLocalScale(PixelsPerUnit() / camera->PixelsPerUnit(cameraDistance));
     } else {
         Self().SetLocalPosition({screen / 2.0f, 0});
         Self().SetLocalScale(PixelsPerUnit());

@@ -20,7 +20,9 @@ struct Area {
     Vec2 At(Vec2 share) const { return min + Size() * share; }
 
     // The largest area of those proportions that lies within this one, and the smallest that covers it.
-    Area Holding(Vec2 shape) const { return Around(Center(), shape * glm::min(Size().x / shape.x, Size().y / shape.y)); }
+    Area Holding(Vec2 shape) const {
+        return Around(Center(), shape * glm::min(Size().x / shape.x, Size().y / shape.y));
+    }
     Area CoveredBy(Vec2 shape) const {
         return Around(Center(), shape * glm::max(Size().x / shape.x, Size().y / shape.y));
     }

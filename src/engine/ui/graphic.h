@@ -12,6 +12,9 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
+    float Opacity() const { return color.a; }
+    void SetOpacity(float value) { color.a = value; }
+
     bool IsSolid() const override { return solid; }
     void SetSolid(bool value) { solid = value; }
 

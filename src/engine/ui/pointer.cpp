@@ -43,7 +43,9 @@ public:
     }
 
     int Pointer() const { return event.pointer; }
-    bool IsOf(const PointerInput& input) const { return event.pointer == input.pointer && event.button == input.button; }
+    bool IsOf(const PointerInput& input) const {
+        return event.pointer == input.pointer && event.button == input.button;
+    }
 
     void MoveTo(Vec2 position) {
         if (position == event.position) return;

@@ -55,7 +55,9 @@ private:
     };
 
     bool IsVertical() const { return orientation == Orientation::Vertical; }
-    bool Follows(const PointerEvent& event) const { return drag && event.IsPrimary() && drag->pointer == event.pointer; }
+    bool Follows(const PointerEvent& event) const {
+        return drag && event.IsPrimary() && drag->pointer == event.pointer;
+    }
     float Overshoot(float distance) const { return distance - glm::clamp(distance, 0.0f, MaxDistance()); }
     void MoveTo(float distance);
     void Coast();

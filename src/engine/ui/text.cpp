@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/ui_settings.h"
 

@@ -14,9 +14,9 @@ constexpr int BlinkFrames = 32;
 Handle<TextField> focused;
 
 std::u32string Printable(std::string_view text) {
-    constexpr char32_t Delete = 0x7F;
+    constexpr char32_t RubOut = 0x7F;
     std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, [](char32_t character) { return character < ' ' || character == Delete; });
+    std::erase_if(characters, [](char32_t character) { return character < ' ' || character == RubOut; });
     return characters;
 }
 
@@ -78,7 +78,8 @@ void TextField::Hear(const InputEvent& event) {
     if (const auto* text = std::get_if<TextInput>(&event)) Type(*text);
     // While an input method is composing, the keys are its own.
     if (const auto* key = std::get_if<KeyInput>(&event); key && key->down && composition.empty()) PressKey(key->key);
-    if (const auto* pointer = std::get_if<PointerInput>(&event); pointer && pointer->phase == PointerInput::Phase::Down) {
+    if (const auto* pointer = std::get_if<PointerInput>(&event);
+        pointer && pointer->phase == PointerInput::Phase::Down) {
         if (!GetRect().ScreenArea().Contains(pointer->position)) Blur();
     }
 }
@@ -88,18 +89,19 @@ void TextField::Type(const TextInput& input) {
     Replace(caret, caret, input.composing ? "" : input.text);
 }
 
-void TextField::PressKey(Key key) {
+void TextField::PressKey(engine::Key key) {
+    using enum engine::Key;
     const size_t before = caret > 0 ? caret - 1 : 0;
     const size_t after = std::min(caret + 1, characters.size());
     switch (key) {
-    case Key::Backspace: return Replace(before, caret, "");
-    case Key::Delete: return Replace(caret, after, "");
-    case Key::Left: return Replace(before, before, "");
-    case Key::Right: return Replace(after, after, "");
-    case Key::Home: return Replace(0, 0, "");
-    case Key::End: return Replace(characters.size(), characters.size(), "");
-    case Key::Escape: return Blur();
-    case Key::Enter: Blur(); return submitted(Content());
+    case Backspace: return Replace(before, caret, "");
+    case Delete: return Replace(caret, after, "");
+    case Left: return Replace(before, before, "");
+    case Right: return Replace(after, after, "");
+    case Home: return Replace(0, 0, "");
+    case End: return Replace(characters.size(), characters.size(), "");
+    case Escape: return Blur();
+    case Enter: Blur(); return submitted(Content());
     default: return;
     }
 }

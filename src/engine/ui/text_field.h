@@ -35,7 +35,7 @@ public:
 private:
     void Hear(const InputEvent& event);
     void Type(const TextInput& input);
-    void PressKey(Key key);
+    void PressKey(engine::Key key);
     void Replace(size_t first, size_t end, std::string_view text);
     size_t CaretNearest(Vec2 screenPoint) const;
     void Show();

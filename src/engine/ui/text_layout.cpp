@@ -95,7 +95,8 @@ bool TextLayout::Fits(const TextFormat& format) const {
 }
 
 void TextLayout::CutShort(const Typeface& face, const TextFormat& format) {
-    const float roomForLines = format.wraps ? 1 + (format.room.y / size - 1) / format.lineSpacing : TextFormat::Unlimited;
+    const float roomForLines =
+        format.wraps ? 1 + (format.room.y / size - 1) / format.lineSpacing : TextFormat::Unlimited;
     const bool losesLines = roomForLines < static_cast<float>(lines.size());
     if (losesLines) lines.resize(static_cast<std::size_t>(std::max(roomForLines, 1.0f)));
 

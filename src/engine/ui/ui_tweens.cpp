@@ -17,7 +17,9 @@ Tween TweenAnchoredPosition(Rect& rect, Vec2 goal, float seconds) {
     return Change(rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, goal, seconds);
 }
 
-Tween TweenSize(Rect& rect, Vec2 goal, float seconds) { return Change(rect, &Rect::Size, &Rect::SetSize, goal, seconds); }
+Tween TweenSize(Rect& rect, Vec2 goal, float seconds) {
+    return Change(rect, &Rect::Size, &Rect::SetSize, goal, seconds);
+}
 
 Tween TweenColor(Graphic& graphic, Color goal, float seconds) {
     return Change(graphic, &Graphic::GetColor, &Graphic::SetColor, goal, seconds);

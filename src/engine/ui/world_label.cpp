@@ -18,8 +18,6 @@ constexpr float ZoomSteps = 16;
 // A plate whose origin is further off the screen than this, in canvas units, is not painted.
 constexpr float Reach = 300;
 
-struct PaintOrder : std::vector<std::pair<std::pair<int, size_t>, const WorldLabel*>> {};
-
 float CanvasPixelsPerUnit() {
     return Canvas::All().empty() ? Canvas().PixelsPerUnit() : Canvas::All().front()->PixelsPerUnit();
 }
@@ -33,18 +31,15 @@ void WorldLabel::Configure(Settings& settings) {
     settings.Read("order", order);
 }
 
-void WorldLabel::OnEnable() { Lasting<Roster<WorldLabel>>().Join(*this, seat); }
-
-void WorldLabel::OnDisable() { Lasting<Roster<WorldLabel>>().Leave(seat); }
-
 void WorldLabel::PaintAll(Painter& painter) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    auto& labels = Lasting<PaintOrder>();
+    auto& labels = Lasting<std::vector<const WorldLabel*>>();
     labels.clear();
-    Lasting<Roster<WorldLabel>>().ForEach([&](WorldLabel& label) { labels.push_back({{label.order, labels.size()}, &label}); });
-    std::ranges::sort(labels);
-    for (const auto& [rank, label] : labels) label->Paint(painter, *camera);
+    Running().ForEach([&](WorldLabel& label) {
+        labels.insert(std::ranges::upper_bound(labels, label.order, {}, &WorldLabel::order), &label);
+    });
+    for (const WorldLabel* label : labels) label->Paint(painter, *camera);
 }
 
 void WorldLabel::Paint(Painter& painter, const Camera& camera) const {
@@ -54,7 +49,8 @@ void WorldLabel::Paint(Painter& painter, const Camera& camera) const {
         const Vec3 point = camera.WorldToScreen(plate->Position());
         if (!plate->IsActive() || point.z <= 0 || !inReach.Contains(point)) continue;
 
-        const float natural = std::abs(Self().WorldScale().y) * viewHeight / camera.ViewHeightAt(point.z);
+        const float heightSeen = static_cast<float>(Screen::Height()) / camera.PixelsPerUnit(point.z);
+        const float natural = std::abs(Self().WorldScale().y) * viewHeight / heightSeen;
         const float zoom = std::min(std::max(natural, minZoom), maxZoom) * plate->LocalScale().y;
         painter.Begin(glm::round(Vec2(point)), pixelsPerUnit * std::round(zoom * ZoomSteps) / ZoomSteps);
         PaintTree(*plate, painter);

@@ -4,15 +4,14 @@
 // units. A plate grows and shrinks as a thing in the world would, but only so far that it stays legible.
 #pragma once
 
-#include "engine/core/roster.h"
-#include "engine/scene/component.h"
+#include "engine/render/enrolled.h"
 
 namespace engine {
 
 class Camera;
 class Painter;
 
-class WorldLabel final : public Component {
+class WorldLabel final : public Enrolled<WorldLabel> {
 public:
     // As the main camera sees them.
     static void PaintAll(Painter& painter);
@@ -21,8 +20,6 @@ public:
     void SetOrder(int value) { order = value; }
 
     void Configure(Settings& settings) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Paint(Painter& painter, const Camera& camera) const;
@@ -31,7 +28,6 @@ private:
     float minZoom = 0.875f;
     float maxZoom = 1.25f;
     int order = 0;
-    Seat seat;
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ void DrawList::Add(const Polygon& polygon, Source source, const PlaneMap& screen
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const auto count = static_cast<std::uint32_t>(polygon.Corners().size());
     const auto inner = [&](std::uint32_t corner) { return first + corner % count * (isSoft ? 2 : 1); };
-    const auto addVertex = [&](Vec2 position, Rgba rgba) { vertices.push_back({position, screenToUv(position), rgba}); };
+    const auto addVertex = [&](Vec2 position, Rgba rgba) {
+        vertices.push_back({position, screenToUv(position), rgba});
+    };
 
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto [position, startsSoftEdge] = polygon.Corners()[i];

@@ -113,7 +113,8 @@ void Painter::PaintTarget(const RenderTarget& target, const Area& area, Color co
 
 void Painter::PaintGlyphs(const TextLayout& layout, Vec2 topLeft, float spread, Color color) {
     const float size = layout.Size();
-    if (!Outline({topLeft - Vec2(size, layout.Extent().y + size), topLeft + Vec2(layout.Extent().x + size, size)})) return;
+    if (!Outline({topLeft - Vec2(size, layout.Extent().y + size), topLeft + Vec2(layout.Extent().x + size, size)}))
+        return;
     const float density = std::min(Density(), LargestGlyphSize / size);
     for (const auto& [glyph, pen] : layout.Glyphs()) {
         const Patch& patch = atlas.OfGlyph(*glyph, size * density, spread * density);
@@ -126,7 +127,8 @@ void Painter::PaintGlyphs(const TextLayout& layout, Vec2 topLeft, float spread, 
 float Painter::Density() const {
     const float shown = std::max(glm::length(state.toScreen.x), glm::length(state.toScreen.y));
     float density = restingDensity;
-    for (int step = 0; step < MostDensitySteps && shown > density * UnnoticedEnlargement; ++step) density *= DensityStep;
+    for (int step = 0; step < MostDensitySteps && shown > density * UnnoticedEnlargement; ++step)
+        density *= DensityStep;
     return density;
 }
 
