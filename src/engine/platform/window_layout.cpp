@@ -3,31 +3,34 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/error.h"
+
 namespace engine {
 namespace {
 
 constexpr IVec2 PhoneShape{9, 16};
 constexpr IVec2 WidestShape{3, 4};
+constexpr int LongestSide = 8192;
 constexpr int PercentOfDesktop = 90;
 
 int WidthAt(int height, IVec2 shape) { return height * shape.x / shape.y; }
 
-std::optional<int> ParseSide(std::string_view text, int shortest) {
-    int side = 0;
+bool ReadSide(std::string_view text, int& side, int shortest) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    if (error != std::errc() || end != text.end() || side < shortest || side > LongestWindowSide) return std::nullopt;
-    return side;
+    return error == std::errc() && end == text.end() && side >= shortest && side <= LongestSide;
 }
 
 }  // namespace
 
-std::optional<IVec2> ParseWindowSize(std::string_view text) {
+IVec2 ParseWindowSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return std::nullopt;
-    const auto width = ParseSide(text.substr(0, cross), SmallestWindow.x);
-    const auto height = ParseSide(text.substr(cross + 1), SmallestWindow.y);
-    if (!width || !height) return std::nullopt;
-    return IVec2{*width, *height};
+    IVec2 size{0};
+    if (cross != std::string_view::npos && ReadSide(text.substr(0, cross), size.x, SmallestWindow.x) &&
+        ReadSide(text.substr(cross + 1), size.y, SmallestWindow.y)) {
+        return size;
+    }
+    throw Error("\"{}\" is not a size from {}x{} to {}x{}", text, SmallestWindow.x, SmallestWindow.y, LongestSide,
+                LongestSide);
 }
 
 IVec2 WindowFitting(IVec2 desktop) {

@@ -1,7 +1,6 @@
 // The sizes of the game's window and of the picture in it, in pixels.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -9,10 +8,9 @@
 namespace engine {
 
 constexpr IVec2 SmallestWindow{120, 160};
-constexpr int LongestWindowSide = 8192;
 
-// Reads "540x960". Sizes that no window can have give nothing.
-std::optional<IVec2> ParseWindowSize(std::string_view text);
+// Reads "540x960". Throws for a size that no window can have.
+IVec2 ParseWindowSize(std::string_view text);
 
 // A 9:16 window that leaves room for its title bar on a desktop of this size.
 IVec2 WindowFitting(IVec2 desktop);
