@@ -1,0 +1,33 @@
+// The values that a script can print or compare.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/game.h"
+#include "drive/words.h"
+
+namespace ravlo::drive {
+
+struct Value {
+    // Says why, when nothing was found.
+    std::string text;
+    bool found = true;
+};
+
+using Reading = std::function<Value(Game&)>;
+
+// PATH: what it says.
+Reading ParseText(Words& words);
+// KEY: the preference, or "none".
+Reading ParseSaved(Words& words);
+// PATH: how many active children it has.
+Reading ParseCount(Words& words);
+// NAME: one of the statistics.
+Reading ParseStat(Words& words);
+// All of them, as "name=value ...".
+Reading ParseStats(Words& words);
+// An optional PATH: the objects from there down, one a line.
+Reading ParseTree(Words& words);
+
+}  // namespace ravlo::drive
