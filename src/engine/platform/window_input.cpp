@@ -94,9 +94,6 @@ void WindowInput::Post(const SDL_Event& event, const WindowSpace& space) {
 }
 
 void WindowInput::PostFinger(const SDL_TouchFingerEvent& event, Phase phase, const WindowSpace& space) {
-    // A touchpad reports its fingers too, but they are not on the window.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     auto finger = std::ranges::find(fingers, std::optional(event.fingerId));
     if (finger == fingers.end()) {
         if (phase != Phase::Down) return;
