@@ -24,12 +24,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow() { return DateTime(engine::Clock::Now()); }
 
-DateTime DateTime::Now() {
-    const TimeStamp utc = UtcNow().stamp;
-    const std::time_t seconds = utc / MillisecondsPerSecond;
+DateTime DateTime::ToLocal() const {
+    const std::time_t seconds = stamp / MillisecondsPerSecond;
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime(utc + local.tm_gmtoff * MillisecondsPerSecond);
+    return DateTime(stamp + local.tm_gmtoff * MillisecondsPerSecond);
 }
 
 bool DateTime::IsValid() const { return *this >= DateTime(1, 1, 1) && *this < DateTime(10000, 1, 1); }

@@ -36,7 +36,9 @@ public:
 
     static DateTime UtcNow();
     // What the device's own clock reads.
-    static DateTime Now();
+    static DateTime Now() { return UtcNow().ToLocal(); }
+    // What that clock reads when UTC reads this.
+    DateTime ToLocal() const;
 
     constexpr TimeStamp Stamp() const { return stamp; }
     // Whether it lies within the years 1 to 9999.

@@ -5,15 +5,19 @@
 
 namespace ravlo {
 
+// A new T on a new object of that kind.
+template <class T>
+T& CreateKept(std::string_view objectName) {
+    engine::Object& carrier = engine::Object::Create(std::string(objectName));
+    carrier.KeepAcrossScenes();
+    return carrier.Add<T>();
+}
+
 // The one T, made with its object on first use.
 template <class T>
 T& KeptInstance(std::string_view objectName) {
     static engine::Handle<T> instance;
-    if (!instance) {
-        engine::Object& carrier = engine::Object::Create(std::string(objectName));
-        carrier.KeepAcrossScenes();
-        instance = carrier.Add<T>();
-    }
+    if (!instance) instance = CreateKept<T>(objectName);
     return *instance;
 }
 
