@@ -11,6 +11,7 @@
 #include "framework/components.h"
 #include "modes/components.h"
 #include "services/components.h"
+#include "services/services_host.h"
 #include "snake/components.h"
 #include "ui/components.h"
 
@@ -48,6 +49,7 @@ void Assemble() {
     RegisterSnakeComponents();
     RegisterModesComponents();
     RegisterUiComponents();
+    Host::Install(std::make_unique<ServicesHost>());
 }
 
 void Boot(const std::string& scene) {
