@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view SoftShadowPicture = "Fx/shadow";
 // In radii: the shading's light comes from the upper left.
-constexpr Vec3 SoftShadowOffset{0.18f, 0, -0.12f};
+constexpr Vec3 SoftShadowOffset{0.25f, 0, -0.15f};
 constexpr float SoftShadowClearance = 0.04f;
 
 float Largest(Vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
