@@ -1,5 +1,6 @@
 #include "engine/render/mesh_pass.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 #include <glm/packing.hpp>
 
@@ -28,6 +29,11 @@ void Use(const gl::Program& program, const View& view) {
     glCullFace(GL_BACK);
 }
 
+// What is hidden by something drawn earlier is never shaded.
+void SortNearestFirst(std::vector<MeshInstance>& copies, const View& view) {
+    std::ranges::sort(copies, {}, [&](const MeshInstance& copy) { return glm::dot(copy.toWorld[3], view.forward); });
+}
+
 }  // namespace
 
 MeshPass::MeshPass()
@@ -49,6 +55,7 @@ void MeshPass::Add(Group group, const MeshRenderer& renderer, const Mat4& toWorl
 }
 
 void MeshPass::DrawShaded(Group group, const View& view, DrawStats& stats) {
+    for (auto& [mesh, batch] : batches) SortNearestFirst(batch.copies[group], view);
     Use(shadedProgram, view);
     Palettes().Bind();
     glDisable(GL_BLEND);
@@ -88,7 +95,16 @@ void MeshPass::DrawCastShadows(const Light& sun, const View& view, DrawStats& st
 }
 
 void MeshPass::Draw(Group group, DrawStats& stats) const {
-    for (const auto& [mesh, batch] : batches) batch.buffers.Draw(batch.copies[group], stats);
+    // A software rasteriser starts on its pixels only when flushed; that lets it work while the next meshes are set up.
+    constexpr std::size_t TrianglesPerFlush = 8000;
+
+    std::size_t flushed = stats.triangles;
+    for (const auto& [mesh, batch] : batches) {
+        batch.buffers.Draw(batch.copies[group], stats);
+        if (stats.triangles - flushed < TrianglesPerFlush) continue;
+        glFlush();
+        flushed = stats.triangles;
+    }
 }
 
 const gl::Texture& MeshPass::Palettes() {

@@ -39,6 +39,7 @@ void WorldPass::Draw(const Camera& camera, DrawStats& stats) {
 
     quadPass.Draw(quads, Stage::Ground, stats);
     quadPass.Draw(quads, Stage::Decal, stats);
+    glFlush();
     meshes.DrawShaded(MeshPass::Plain, shot.view, stats);
     if (shot.sun) meshes.DrawCastShadows(*shot.sun, shot.view, stats);
     quadPass.Draw(quads, Stage::Shadow, stats);
