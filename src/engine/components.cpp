@@ -3,10 +3,13 @@
 #include "engine/motion/animator.h"
 #include "engine/physics/trigger_box.h"
 #include "engine/render/camera.h"
+#include "engine/render/floor.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_variety.h"
 #include "engine/render/outline.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -26,10 +29,13 @@ namespace engine {
 
 void RegisterEngineComponents() {
     RegisterComponent<Camera>("Camera");
+    RegisterComponent<Floor>("Floor");
     RegisterComponent<Light>("Light");
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<MeshVariety>("MeshVariety");
     RegisterComponent<Outline>("Outline");
+    RegisterComponent<Particles>("Particles");
+    RegisterComponent<Sprite>("Sprite");
     RegisterComponent<Animator>("Animator");
     RegisterComponent<TriggerBox>("TriggerBox");
 

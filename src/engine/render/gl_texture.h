@@ -7,9 +7,12 @@ namespace engine::gl {
 
 enum class Format { Rgba, SingleChannel };
 
+// Blending two levels hides the seam between them on a receding surface, at twice the cost.
+enum class Mipmaps { None, Nearest, Blended };
+
 struct TextureOptions {
     Format format = Format::Rgba;
-    bool mipmaps = false;
+    Mipmaps mipmaps = Mipmaps::None;
     bool repeats = false;
 };
 

@@ -96,7 +96,7 @@ void MeshPass::DrawCastShadows(const Light& sun, const View& view, DrawStats& st
 
 void MeshPass::Draw(Group group, DrawStats& stats) const {
     // A software rasteriser starts on its pixels only when flushed; that lets it work while the next meshes are set up.
-    constexpr std::size_t TrianglesPerFlush = 8000;
+    constexpr std::size_t TrianglesPerFlush = 4000;
 
     std::size_t flushed = stats.triangles;
     for (const auto& [mesh, batch] : batches) {

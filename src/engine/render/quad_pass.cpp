@@ -64,8 +64,9 @@ const gl::Texture& QuadPass::TextureOf(const Surface& surface) {
     if (const auto known = textures.find(&surface); known != textures.end()) return known->second;
 
     const Bitmap bitmap = surface.Paint();
+    const gl::Mipmaps mipmaps = surface.repeats ? gl::Mipmaps::Blended : gl::Mipmaps::Nearest;
     gl::Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data(),
-                        {.mipmaps = true, .repeats = surface.repeats});
+                        {.mipmaps = mipmaps, .repeats = surface.repeats});
     return textures.emplace(&surface, std::move(texture)).first->second;
 }
 

@@ -69,7 +69,8 @@ TEST_F(Drawing, CopiesInSightShareOneDrawWhateverTheirColours) {
 }
 
 TEST_F(Drawing, ASwappedMeshKeepsItsColoursAndIsLitFromTheUpperLeft) {
-    auto& shown = Make(R"({"MeshRenderer": {"model": "Test/Cube", "palette": {"body": "#00A000"}}})").Require<MeshRenderer>();
+    auto& shown =
+        Make(R"({"MeshRenderer": {"model": "Test/Cube", "palette": {"body": "#00A000"}}})").Require<MeshRenderer>();
     shown.SetMesh(Mesh::Load("Test/Ball"));
     Draw();
 
