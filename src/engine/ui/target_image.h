@@ -14,13 +14,10 @@ public:
     const std::shared_ptr<RenderTarget>& Target() const { return target; }
     void SetTarget(std::shared_ptr<RenderTarget> value) { target = std::move(value); }
 
-    void Configure(Settings& settings) override;
     void Paint(Painter& painter) const override;
 
 private:
     std::shared_ptr<RenderTarget> target;
-    float outline = 0;  // the width of a dark rim around whatever is opaque
-    Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace engine
