@@ -35,10 +35,10 @@ void Clear(Color color, GLbitfield buffers) {
     glClear(buffers);
 }
 
-template <class Surface>
-const Surface& Fit(std::optional<Surface>& surface, IVec2 size) {
-    if (!surface || IVec2(surface->Width(), surface->Height()) != size) surface.emplace(size.x, size.y);
-    return *surface;
+template <class Buffer>
+const Buffer& Fit(std::optional<Buffer>& buffer, IVec2 size) {
+    if (!buffer || IVec2(buffer->Width(), buffer->Height()) != size) buffer.emplace(size.x, size.y);
+    return *buffer;
 }
 
 Bitmap BitmapOf(const gl::Framebuffer& framebuffer) {

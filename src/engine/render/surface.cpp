@@ -14,7 +14,8 @@ void Tone(Bitmap& bitmap, const std::vector<Color>& tones) {
         const float alpha = pixel[3];
         if (alpha == 0) continue;
         const Vec4 tone = Along(tones, static_cast<float>(pixel[0]) / alpha).ToVec4() * alpha;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(tone[channel] + 0.5f);
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(std::lround(tone[channel]));
     }
 }
 
