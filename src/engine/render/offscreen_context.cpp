@@ -1,6 +1,8 @@
 #include "engine/render/offscreen_context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/error.h"
 
@@ -30,11 +32,19 @@ SDL_Window* MakeTinyWindow() {
     return window;
 }
 
+// Mesa keeps memory in its globals and never frees it. Were the driver unloaded, LeakSanitizer would report all that.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 OffscreenContext::OffscreenContext()
     : window(MakeTinyWindow(), SDL_DestroyWindow), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail();
+    KeepLibrariesLoaded();
 }
 
 }  // namespace engine
