@@ -69,6 +69,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver would end the process inside Xlib before we could say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const MutedStderr driverChatter;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !FellBackOnNoDisplay()) return;
     SDL_Quit();
