@@ -14,6 +14,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window_layout.h"
 #include "engine/render/renderer.h"
+#include "services/sdk_manager.h"
 
 namespace ravlo::drive {
 
@@ -34,6 +35,11 @@ Instruction Save(Words& words) {
     const auto number = ToInteger(value);
     if (!number) throw Error("VALUE must be a 32-bit integer, or a text in double quotes");
     return [key, number](Game&) { Prefs::SetInt(key, *number); };
+}
+
+Instruction Configure(Words& words) {
+    const std::string key = words.Word("KEY");
+    return [key, value = Unquoted(words.Rest())](Game&) { SDKManager::Instance().SetConfig(key, value); };
 }
 
 Instruction AddAssets(Words& words) {
@@ -161,21 +167,33 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"save", Save, false},   {"assets", AddAssets, false},
-    {"start", Start, false}, {"size", Resize, false},
-    {"allow", Allow, false},
+    {"save", Save, false},         // KEY VALUE
+    {"config", Configure, false},  // KEY VALUE
+    {"size", Resize, false},       // WxH
+    {"assets", AddAssets, false},  // DIR
+    {"start", Start, false},       // SCENE
+    {"allow", Allow, false},       // TEXT
 
-    {"wait", Wait},          {"clock", MoveClock},
-    {"expect", Expect},      {"until", Until},
-    {"within", InTime},
+    {"wait", Wait},        // SECONDS
+    {"clock", MoveClock},  // SECONDS
+    {"expect", Expect},    // CHECK
+    {"until", Until},      // CHECK
+    {"within", InTime},    // SECONDS CHECK
 
-    {"tap", AtElement<Tap>}, {"press", AtElement<Press>},
-    {"move", MovePointer},   {"release", ReleasePointer},
-    {"drag", DragElement},   {"wheel", TurnWheel},
-    {"key", PressKey},       {"type", Type},
-    {"monkey", Monkey},
+    {"tap", AtElement<Tap>},      // PATH
+    {"press", AtElement<Press>},  // PATH
+    {"move", MovePointer},        // DX DY
+    {"release", ReleasePointer},
+    {"drag", DragElement},  // PATH DX DY
+    {"wheel", TurnWheel},   // PATH NOTCHES
+    {"key", PressKey},      // down|up|tap KEY
+    {"type", Type},         // TEXT
 
-    {"print", Print},        {"shot", Shot},
+    // Players that need no script.
+    {"monkey", Monkey},  // SECONDS
+
+    {"print", Print},  // READING
+    {"shot", Shot},    // FILE
 };
 
 }  // namespace

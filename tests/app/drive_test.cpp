@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+#include "support/source_folder.h"
+#include "support/temp_folder.h"
+
+namespace ravlo {
+namespace {
+
+// Two lines that set up the sampler scene come before the script.
+test::ProgramRun Drive(const std::string& script, const std::string& options = "") {
+    const test::TempFolder folder;
+    folder.Write("script", "assets " + test::SourceFolder() + "/tests/assets\nstart Scenes/Sampler\n" + script);
+    return test::RunProgram("ravlo-drive " + options + " - <" + folder.Path() + "/script");
+}
+
+// Every scenario relies on these failing.
+TEST(Drive, WhatDoesNotHoldEndsTheRunWithItsLineAndTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"# a comment\n\njump", ":5: jump: the command is \"jump\""},
+        {"wait soon", "must be a number"},
+        {"wait 1 2", "\"2\" is more than"},
+        {"save coins 1.5", "32-bit integer"},
+        {"config limitless 1", "no key \"limitless\""},
+        {"wait 0\nstart Scenes/Kit", "booted already"},
+        {"start Scenes/Nowhere\nwait 1", "logged an error"},
+        {"expect scene MainScene", "the scene is \"Scenes/Sampler\""},
+        {"expect hidden start", "it is shown"},
+        {"expect hidden panel/strat", "no \"strat\" in Canvas/panel"},
+        {"expect exists list/pick[12]", "no \"pick\"[12]"},
+        {"expect covered start", "a tap would reach it"},
+        {"expect text start 结束", "it is \"开始\""},
+        {"expect text start < 5", "it is \"开始\""},
+        {"expect text list/pick[1] > 900", "it is \"900\""},
+        {"until saved coins 1", "after 300 s, it is \"none\""},
+        {"tap row11/pick", "after 3 s, a tap would land on"},
+        {"expect absent start\nrestart\nwait 1", "it exists"},
+    };
+    for (const auto& [script, reason] : cases) {
+        const test::ProgramRun run = Drive(script);
+        EXPECT_EQ(run.status, 1) << script;
+        EXPECT_THAT(run.output, testing::HasSubstr(reason)) << script;
+    }
+}
+
+TEST(Drive, OneSeedGivesOneRun) {
+    const std::string script = "monkey 20\nprint stat hash";
+    const test::ProgramRun first = Drive(script, "--seed 5");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Drive(script, "--seed 5").output, first.output);
+    EXPECT_NE(Drive(script, "--seed 6").output, first.output);
+}
+
+TEST(Drive, OnlySavedDataOutlivesARestart) {
+    const test::ProgramRun run = Drive(R"(save coins -7
+                                          save name "小 龙"
+                                          tap field
+                                          type lost
+                                          print text field
+                                          restart
+                                          start Scenes/Sampler
+                                          print text field
+                                          print saved coins
+                                          print saved name)",
+                                       "--assets " + test::SourceFolder() + "/tests/assets");
+    EXPECT_EQ(run.output, "lost\n\n-7\n小 龙\n");
+}
+
+}  // namespace
+}  // namespace ravlo
