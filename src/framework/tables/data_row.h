@@ -30,6 +30,8 @@ struct DataRow {
     int TypeNumber() const;
     int NameNumber() const;
 
+    bool operator==(const DataRow&) const = default;
+
     int Id = 0;
     std::string Type;
     std::string Name;
