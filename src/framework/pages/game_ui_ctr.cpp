@@ -164,7 +164,8 @@ void GameUICtr::LowerChangeSceneUI() {
 
 // An entry whose object went with its scene counts as closed, here and below.
 const GameUICtr::Entry* GameUICtr::Find(std::string_view uiName) const {
-    const auto found = std::ranges::find_if(*table, [&](const Entry& each) { return each.object && each.name == uiName; });
+    const auto found =
+        std::ranges::find_if(*table, [&](const Entry& each) { return each.object && each.name == uiName; });
     return found == table->end() ? nullptr : &*found;
 }
 

@@ -35,7 +35,8 @@ public:
 
     engine::Task<engine::Handle<engine::Object>> LoadUIAssets(std::string_view uiName);
 
-    // These call <eventName>UIEvent, and the last <eventName>CtrEvent, where there is one. A failure reaches the sender.
+    // These call <eventName>UIEvent, and the last <eventName>CtrEvent, where there is one. A failure reaches the
+    // sender.
     void SendEventToSceneManager(std::string_view eventName, const ParamList& param = {}) const;
     void SendEventToUI(std::string_view uiname, std::string_view eventName, const ParamList& param = {}) const;
     void SendEventToPages(std::string_view eventName, const ParamList& param) const;

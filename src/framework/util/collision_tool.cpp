@@ -1,5 +1,7 @@
 #include "framework/util/collision_tool.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/physics/trigger_box.h"
 
 namespace ravlo {
@@ -17,8 +19,8 @@ bool PushOut(Object& object, Vec3 point, Vec3 center, Vec3 size, engine::Quat ro
     const Vec3 offset = glm::conjugate(rotation) * (point - center);
     const Vec3 depth = size / 2.0f - glm::abs(offset);
     if (depth.x <= 0 || depth.z <= 0) return false;
-    const Vec3 way = depth.x < depth.z ? Vec3(std::copysign(depth.x, offset.x), 0, 0)
-                                       : Vec3(0, 0, std::copysign(depth.z, offset.z));
+    const Vec3 way =
+        depth.x < depth.z ? Vec3(std::copysign(depth.x, offset.x), 0, 0) : Vec3(0, 0, std::copysign(depth.z, offset.z));
     object.SetPosition(object.Position() + rotation * way);
     return true;
 }
