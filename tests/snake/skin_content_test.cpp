@@ -8,6 +8,8 @@
 #include "engine/motion/animator.h"
 #include "engine/physics/trigger_box.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/components.h"
+#include "framework/scenes/prop_item.h"
 #include "support/frames.h"
 
 namespace ravlo {
@@ -18,6 +20,7 @@ using namespace engine;
 constexpr int HeadBudget = 1500;
 constexpr int SegmentBudget = 150;
 constexpr int FoodBudget = 50;
+constexpr float SpawnHeight = 0.536f;
 
 Object& Make(const std::string& name) { return Templates::Instantiate("ArtResources/Prefabs/" + name); }
 
@@ -55,7 +58,7 @@ TEST(SkinContent, EverySkinHasAllItsPartsWithinBudget) {
         }
 
         MakeTouchable("DragonTail/DragonTail" + id, "SnakeTail");
-        EXPECT_EQ(MakeTouchable("FoodGroup/SnakeFood" + id, "BodyFoods", 0.536f).ChildCount(), 3);
+        EXPECT_EQ(MakeTouchable("FoodGroup/SnakeFood" + id, "BodyFoods", SpawnHeight).ChildCount(), 3);
         Make("ShopSnake/ShopSnake" + id);
     }
 }
@@ -72,11 +75,20 @@ TEST(SkinContent, TheBiteOpensTheMouthAndEndsAtRest) {
 
 TEST(SkinContent, CopiesOfOneFoodVaryAndStayWithinBudget) {
     for (const char* name : {"SnakeFoods/SnakeFood", "SnakeFoods/CoinFood"}) {
-        const Object& food = MakeTouchable(name, "SnakeFood", 0.536f);
+        const Object& food = MakeTouchable(name, "SnakeFood", SpawnHeight);
         std::set<const Mesh*> meshes;
         for (int i = 0; i < 20; ++i) meshes.insert(food.Copy().Require<MeshRenderer>().GetMesh().get());
         EXPECT_GT(meshes.size(), 1u) << name;
         for (const Mesh* mesh : meshes) EXPECT_LE(mesh->TriangleCount(), FoodBudget) << mesh->name;
+    }
+}
+
+TEST(SkinContent, EachPropCarriesItsOwnType) {
+    RegisterFrameworkComponents();
+    const std::pair<const char*, PropType> props[] = {
+        {"Magnet", PropType::Magnet}, {"Shield", PropType::Shield}, {"SpeedUp", PropType::SpeedUp}};
+    for (const auto& [name, type] : props) {
+        EXPECT_EQ(MakeTouchable(name, "Prop", SpawnHeight).Require<PropItem>().propType, type);
     }
 }
 
