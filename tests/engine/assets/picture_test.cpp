@@ -1,0 +1,48 @@
+#include "engine/assets/picture.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "support/log_watch.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> PixelAt(const Bitmap& bitmap, int x, int y) { return {bitmap.At(x, y), bitmap.At(x, y) + Bitmap::Channels}; }
+
+TEST(Pictures, ADrawingIsSharpAtAnySizeAndShape) {
+    const PictureRef frame = Picture::Named("Test/frame");
+    EXPECT_EQ(frame->Size(), Vec2(40, 20));
+    const Bitmap bitmap = frame->Rasterize(400, 40);
+    EXPECT_THAT(PixelAt(bitmap, 49, 20), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(PixelAt(bitmap, 50, 10), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(PixelAt(bitmap, 200, 30), ElementsAre(255, 0, 0, 255));
+}
+
+TEST(Pictures, DownloadsAreMeasuredAndPremultiplied) {
+    const PictureRef png = Picture::FromBytes(Assets::Read("UI/UIAssets/Test/veil.png"));
+    EXPECT_EQ(png->Size(), Vec2(8, 4));
+    EXPECT_THAT(PixelAt(png->Rasterize(3, 3), 2, 2), ElementsAre(128, 0, 0, 128));
+
+    const PictureRef jpeg = Picture::FromBytes(Assets::Read("UI/UIAssets/Test/lawn.jpg"));
+    EXPECT_EQ(jpeg->Size(), Vec2(16, 8));
+    EXPECT_GT(PixelAt(jpeg->Rasterize(16, 8), 15, 7)[1], 250);
+}
+
+TEST(Pictures, BadDownloadsAndMissingFilesGiveNone) {
+    const std::string png = Assets::Read("UI/UIAssets/Test/veil.png");
+    const std::string enormous = std::string(png).replace(16, 2, "\x01\x01");
+    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF"), png.substr(0, 30), enormous,
+                                     Assets::Read("UI/UIAssets/Test/frame.svg")}) {
+        EXPECT_EQ(Picture::FromBytes(bytes), nullptr);
+    }
+
+    const test::LogWatch log;
+    EXPECT_EQ(Picture::Named("Test/absent"), nullptr);
+    EXPECT_EQ(log.Count("Test/absent"), 1);
+}
+
+}  // namespace
+}  // namespace engine
