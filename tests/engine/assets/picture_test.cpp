@@ -10,7 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<int> PixelAt(const Bitmap& bitmap, int x, int y) { return {bitmap.At(x, y), bitmap.At(x, y) + Bitmap::Channels}; }
+std::vector<int> PixelAt(const Bitmap& bitmap, int x, int y) {
+    return {bitmap.At(x, y), bitmap.At(x, y) + Bitmap::Channels};
+}
 
 TEST(Pictures, ADrawingIsSharpAtAnySizeAndShape) {
     const PictureRef frame = Picture::Named("Test/frame");

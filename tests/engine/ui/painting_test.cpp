@@ -3,10 +3,10 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "support/canvas_fixture.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/target_image.h"
 #include "engine/ui/world_label.h"
+#include "support/canvas_fixture.h"
 
 namespace engine {
 namespace {
@@ -96,7 +96,8 @@ TEST_F(Painting, LabelsStayLegibleAtEveryZoomWithoutFillingTheAtlas) {
         camera.Self().SetPosition({0, 0, -10 - step});
         Paint();
         ASSERT_FALSE(list.vertices.empty());
-        const auto [lowest, highest] = std::ranges::minmax(list.vertices, {}, [](auto each) { return each.position.y; });
+        const auto [lowest, highest] =
+            std::ranges::minmax(list.vertices, {}, [](auto each) { return each.position.y; });
         EXPECT_NEAR(highest.position.y - lowest.position.y, 28, 6);
     }
     EXPECT_LT(atlas.PatchCount(), 60);

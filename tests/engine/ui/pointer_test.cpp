@@ -86,7 +86,8 @@ TEST_F(Pointing, OnlyWhatIsSolidCovers) {
         {R"({"Image": {"picture": "Icon/lock", "solid": false}})", false},
         {R"({"Fade": {"solid": false}, "children": [{"Image": {"picture": "Icon/lock"}}]})", false},
         {R"({"scale": [1, 0, 1], "Image": {"picture": "Icon/lock"}})", false},
-        {R"({"Rect": {"at": [30, 0], "size": 20}, "Mask": {}, "children": [{"Image": {"picture": "Icon/lock"}}]})", false}};
+        {R"({"Rect": {"at": [30, 0], "size": 20}, "Mask": {}, "children": [{"Image": {"picture": "Icon/lock"}}]})",
+         false}};
     for (const auto& [node, blocks] : covers) {
         Object& cover = Add(node);
         EXPECT_EQ(Pointers::Reaches(button.Self()), !blocks) << node;

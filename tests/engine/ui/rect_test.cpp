@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
-#include "support/canvas_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "support/canvas_fixture.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,8 @@ TEST(CanvasInTheWorld, AWorldTweenOnAFlatPageLandsWhileTheCameraMoves) {
     test::RunSeconds(1);
     const Vec2 goal = test::CenterOf(purse);
     EXPECT_THAT(test::CenterOf(coin), IsAt(goal.x, goal.y));
-    EXPECT_THAT(scene.Child("MainCamera/UICamera").Require<Camera>().WorldToScreen(coin.Position()), IsAt(goal.x, goal.y));
+    EXPECT_THAT(scene.Child("MainCamera/UICamera").Require<Camera>().WorldToScreen(coin.Position()),
+                IsAt(goal.x, goal.y));
 }
 
 using Layouts = OnCanvas;

@@ -25,10 +25,14 @@ std::vector<int> LineLengths(const TextLayout& layout) {
 }
 
 TEST(Utf8, EveryBadByteBecomesOneReplacementMark) {
-    const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"a\xC3\xA9龙\xF0\x9F\x90\x89", U"aé龙🐉"}, {"\xE9\xBE", U"��"},     {"\x80z", U"�z"},
-        {"\xE9z\x99", U"�z�"},                      {"\xC0\x80", U"��"},     {"\xED\xA0\x80", U"���"},
-        {"\xF4\x90\x80\x80", U"����"},              {"\xFF\xFE", U"��"}};
+    const std::pair<std::string_view, std::u32string_view> cases[] = {{"a\xC3\xA9龙\xF0\x9F\x90\x89", U"aé龙🐉"},
+                                                                      {"\xE9\xBE", U"��"},
+                                                                      {"\x80z", U"�z"},
+                                                                      {"\xE9z\x99", U"�z�"},
+                                                                      {"\xC0\x80", U"��"},
+                                                                      {"\xED\xA0\x80", U"���"},
+                                                                      {"\xF4\x90\x80\x80", U"����"},
+                                                                      {"\xFF\xFE", U"��"}};
     for (const auto& [bytes, characters] : cases) {
         EXPECT_EQ(DecodeUtf8(bytes), characters);
         EXPECT_EQ(DecodeUtf8(EncodeUtf8(characters)), characters);
@@ -61,7 +65,8 @@ TEST(TextLayout, TakesAnyBytesInAnyRoom) {
     std::string bytes;
     for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
     for (const float side : {-5.0f, 0.0f, 1.0f, 100.0f}) {
-        for (const bool wraps : {false, true}) EXPECT_LE(Set(bytes, Vec2(side), wraps).Extent().x, std::max(side, 20.0f));
+        for (const bool wraps : {false, true})
+            EXPECT_LE(Set(bytes, Vec2(side), wraps).Extent().x, std::max(side, 20.0f));
     }
 }
 
