@@ -2,6 +2,7 @@
 
 #include "drive/elements.h"
 #include "drive/readings.h"
+#include "drive/shortcuts.h"
 #include "engine/scene/scene.h"
 
 namespace ravlo::drive {
@@ -71,6 +72,8 @@ struct Form {
 };
 
 constexpr Form Forms[] = {
+    {"open", PageIsOpen},
+    {"closed", PageIsClosed},
     {"scene", InScene},
     {"exists", OnElement<Exists>},
     {"absent", Absent},

@@ -9,6 +9,7 @@
 #include "drive/gestures.h"
 #include "drive/monkey.h"
 #include "drive/readings.h"
+#include "drive/shortcuts.h"
 #include "engine/core/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
@@ -188,6 +189,9 @@ constexpr Command Commands[] = {
     {"wheel", TurnWheel},   // PATH NOTCHES
     {"key", PressKey},      // down|up|tap KEY
     {"type", Type},         // TEXT
+
+    {"page", OpenPage},   // NAME [JSON list]
+    {"send", SendEvent},  // EVENT [JSON list]
 
     // Players that need no script.
     {"monkey", Monkey},  // SECONDS
