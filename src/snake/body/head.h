@@ -1,0 +1,26 @@
+// What any dragon's head can do and wear, in an arena or out of one.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace ravlo {
+
+inline constexpr std::string_view IdleClip = "SnakeIdle";
+inline constexpr std::string_view BiteClip = "Snake_Boss";
+
+// Bites, unless the head's present animation has yet to play through once.
+void Bite(engine::Animator& head);
+
+// Where effects sit on a head.
+inline constexpr engine::Vec3 SpeedEffectOffset{0, 0, 4};
+inline constexpr engine::Vec3 ShieldEffectOffset{0, 4, 0};
+inline constexpr engine::Vec3 CrownOffset{0, 3.47f, 0};
+
+// A copy of `original` as a child of `wearer`, at that offset, with the wearer's scale and rotation.
+engine::Object& AttachCopy(const engine::Object& original, engine::Object& wearer, engine::Vec3 offset);
+
+}  // namespace ravlo
