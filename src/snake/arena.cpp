@@ -1,13 +1,10 @@
 #include "snake/arena.h"
 
-#include "engine/scene/scene.h"
-
 namespace ravlo {
 
 Arena& Arena::Current() {
-    static engine::Handle<Arena> current;
-    if (!current) current = engine::Scene::Require("SceneManager").Require<Arena>();
-    return *current;
+    Arena* arena = Active<Arena>();
+    return arena ? *arena : throw engine::Error("the scene's manager is not an arena");
 }
 
 }  // namespace ravlo

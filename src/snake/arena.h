@@ -8,7 +8,7 @@ namespace ravlo {
 
 class Arena : public PooledScene {
 public:
-    // The one on the object "SceneManager", searched for once a scene. Throws when there is none.
+    // The running scene's manager. Throws when that is no arena.
     static Arena& Current();
 
     // The player's head has just been hidden.

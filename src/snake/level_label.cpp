@@ -2,7 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/util/resources_tool.h"
+#include "engine/ui/world_label.h"
+#include "framework/scenes/resources_tool.h"
 #include "services/rank_data_manager.h"
 
 namespace ravlo::LevelLabel {
@@ -23,15 +24,15 @@ constexpr TitleRule TitleRules[]{
 
 }  // namespace
 
-void SetText(Object& label, std::string text) { label.Child("box/lv").Require<Text>().SetContent(std::move(text)); }
+void SetText(Object& label, std::string_view text) { label.Child("box/lv").Require<Text>().SetContent(text); }
 
 void SetLevel(Object& label, int level) { SetText(label, "Lv" + std::to_string(level)); }
 
 void MarkAsPlayers(Object& label) {
-    label.ForTree([](Object& part) {
-        if (part.Tag() == "Rival") part.SetActive(false);
-        if (part.Tag() == "Own") part.SetActive(true);
-    });
+    label.Child("box/rivalBubble").SetActive(false);
+    label.Child("box/ownBubble").SetActive(true);
+    // No rival's label may hide it.
+    label.Require<WorldLabel>().SetOrder(1);
 }
 
 void ShowRankTitles(Object& label) {

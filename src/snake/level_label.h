@@ -1,13 +1,13 @@
 // The bubble above a dragon's head: a copy of the template "RoleInfo" or "BossRoleInfo".
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/scene/object.h"
 
 namespace ravlo::LevelLabel {
 
-void SetText(engine::Object& label, std::string text);
+void SetText(engine::Object& label, std::string_view text);
 // "Lv12"
 void SetLevel(engine::Object& label, int level);
 

@@ -20,9 +20,6 @@ constexpr float HeadTurnShare = 0.1f;
 constexpr float SegmentTurnShare = 0.8f;
 constexpr float SecondsBetweenBites = 5;
 
-constexpr Vec3 LabelBoxPosition{0, 2, 0};
-constexpr Vec3 LabelBoxScale{0.8f, 0.8f, 1};
-
 }  // namespace
 
 void MainSceneSnake::Init(const ParamList& param) {
@@ -58,8 +55,6 @@ Task<> MainSceneSnake::InitRoleInfo() {
     if (!pooled) co_return;
     pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
-    RoleInfo->Child("box").SetLocalPosition(LabelBoxPosition);
-    RoleInfo->Child("box").SetLocalScale(LabelBoxScale);
     LevelLabel::MarkAsPlayers(*RoleInfo);
     UpdateRoleInfo(Level);
 }

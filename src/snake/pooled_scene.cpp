@@ -2,7 +2,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/motion/tween.h"
-#include "framework/util/resources_tool.h"
+#include "framework/scenes/resources_tool.h"
 
 namespace ravlo {
 
@@ -16,7 +16,7 @@ PooledScene::ObjectTask PooledScene::GetPrefabPoolObj(const std::string& name, V
 
 PooledScene::ObjectTask PooledScene::Load(std::string name, Vec3 position, Quat rotation) {
     try {
-        co_return co_await ResourcesTool::Instance().LoadPrefab(name, position, rotation, nullptr);
+        co_return co_await ResourcesTool::Instance().LoadPrefab(name, position, rotation);
     } catch (const Error&) {
         LogFailure(Describe(), std::current_exception());
     }

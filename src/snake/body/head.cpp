@@ -7,7 +7,7 @@ namespace ravlo {
 using namespace engine;
 
 void Bite(Animator& head) {
-    if (head.Progress() >= 1) head.Play(BiteClip);
+    if (head.NormalizedTime() >= 1) head.Play(BiteClip);
 }
 
 Object& AttachCopy(const Object& original, Object& wearer, Vec3 offset) {

@@ -1,4 +1,5 @@
-// Where a head has been, newest first. It is a ring: once it has grown to its working size it never allocates or copies.
+// Where a head has been, newest first. It is a ring: once it has grown to its working size it never allocates or
+// copies.
 #pragma once
 
 #include <algorithm>

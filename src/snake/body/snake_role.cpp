@@ -75,7 +75,8 @@ void SnakeRole::MoveRotaUp() {
 
 void SnakeRole::ResetBodyGap() {
     const float step = Speed();
-    if (step > 0) BodyGap = static_cast<int>(std::clamp(Self().LocalScale().z * RunningSpacing / step, 1.0f, WidestGap));
+    if (step > 0)
+        BodyGap = static_cast<int>(std::clamp(Self().LocalScale().z * RunningSpacing / step, 1.0f, WidestGap));
 }
 
 void SnakeRole::Advance() {

@@ -12,6 +12,7 @@
 #include "snake/body/role_base.h"
 #include "snake/body/snake_states.h"
 #include "snake/body/tiers.h"
+#include "snake/once_a_frame.h"
 
 namespace engine {
 class Animator;
@@ -136,7 +137,7 @@ private:
     engine::Handle<SnakeRoleCtr> snakeRoleCtr;
     engine::Handle<engine::Animator> animator;
     TierMeshes tierMeshes;
-    int64_t lastSwallowFrame = -1;
+    OnceAFrame swallowGate;
     bool inMoveState = false;
     bool chainNeedsScaling = false;
 };

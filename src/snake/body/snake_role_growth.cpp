@@ -80,7 +80,7 @@ Task<> SnakeRole::ChangeSkinBody(int tier) {
 
 void SnakeRole::EatFood() {
     // Swallows that start together would look like one, and a magnet sweep starts dozens.
-    if (Bodys.empty() || std::exchange(lastSwallowFrame, Time::Frame()) == Time::Frame()) return;
+    if (Bodys.empty() || !swallowGate.Passes()) return;
     const int last = Length() - 1;
     const float seconds = static_cast<float>(Length()) * SwallowSecondsPerSegment;
     Tween::Number(this, 0, static_cast<float>(last), seconds, [this, last](float value) {

@@ -6,7 +6,7 @@ namespace ravlo {
 
 class SnakeStateIdle final : public StateBase {
 public:
-    explicit SnakeStateIdle(engine::Object& head) : StateBase(SnakeStateEnum::Idle, head) {}
+    explicit SnakeStateIdle(engine::Object& head) : StateBase(head) { StateType = SnakeStateEnum::Idle; }
 
     void OnEnter(const ParamList&) override {}
     void OnLeave(const ParamList&) override {}
@@ -15,8 +15,9 @@ public:
 
 class SnakeStateMove final : public StateBase {
 public:
-    explicit SnakeStateMove(engine::Object& head)
-        : StateBase(SnakeStateEnum::Move, head), snakeRole(head.Require<SnakeRole>()) {}
+    explicit SnakeStateMove(engine::Object& head) : StateBase(head), snakeRole(head.Require<SnakeRole>()) {
+        StateType = SnakeStateEnum::Move;
+    }
 
     void OnEnter(const ParamList&) override { snakeRole->inMoveState = true; }
     void OnLeave(const ParamList&) override { snakeRole->inMoveState = false; }
@@ -29,8 +30,8 @@ private:
 };
 
 void SnakeStateController::OnCreate() {
-    AddState(std::make_unique<SnakeStateMove>(Self()));
-    AddState(std::make_unique<SnakeStateIdle>(Self()));
+    AddState(std::make_shared<SnakeStateMove>(Self()));
+    AddState(std::make_shared<SnakeStateIdle>(Self()));
 }
 
 }  // namespace ravlo

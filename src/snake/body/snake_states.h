@@ -1,7 +1,7 @@
 // Whether a snake moves. The match managers switch it: `role.StateController->ChangeState(SnakeStateEnum::Move)`.
 #pragma once
 
-#include "framework/util/state_machine.h"
+#include "framework/events/state_machine.h"
 
 namespace ravlo {
 

@@ -8,7 +8,7 @@
 #include "snake/body/chain.h"
 
 namespace engine {
-class Mesh;
+struct Mesh;
 }
 
 namespace ravlo {

@@ -28,7 +28,7 @@ public:
     BountyPlayerSnakeRoleCtr() { FoodExp = BountyConfigCtr::FoodExp; }
 
 protected:
-    void EatFoodEvent(engine::Object& /*item*/) override { Play("eatcoin"); }
+    std::string_view EatingSound() const override { return "eatcoin"; }
 };
 
 // Dropped food is worth the same whatever the starting-level upgrade.

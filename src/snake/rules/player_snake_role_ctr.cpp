@@ -1,7 +1,7 @@
 #include "snake/rules/player_snake_role_ctr.h"
 
 #include "framework/saves/player_info_mode.h"
-#include "framework/util/sound_manager.h"
+#include "framework/scenes/sound_manager.h"
 #include "services/sdk_manager.h"
 #include "snake/level_label.h"
 
@@ -9,6 +9,8 @@ namespace ravlo {
 namespace {
 
 using namespace engine;
+
+void Play(std::string_view sound) { SoundManager::Instance().PlaySound(sound, SoundCount::One, SoundMode::TwoD); }
 
 float PropMagnetSeconds() {
     // From this starting level on, each magnet upgrade is worth less.
@@ -32,16 +34,14 @@ void PlayerSnakeRoleCtr::OnUpdate() {
     KeepWith(TrailFire, snakeRole->Last());
 }
 
-void PlayerSnakeRoleCtr::Play(std::string_view sound) {
-    SoundManager::Instance().PlaySound(sound, SoundCount::One, SoundMode::TwoD);
-}
-
 void PlayerSnakeRoleCtr::AttackSnake(int) {
     Play("eathead");
     SDKManager::Instance().Vibrate(VibrateShortType::heavy);
 }
 
-void PlayerSnakeRoleCtr::EatFoodEvent(Object&) { Play("eatfood"); }
+void PlayerSnakeRoleCtr::EatFoodEvent(Object&) {
+    if (eatingSoundGate.Passes()) Play(EatingSound());
+}
 
 void PlayerSnakeRoleCtr::EatPropEvent(PropType type) {
     if (UseProp(type, PropMagnetSeconds())) Play("eatprop");
@@ -60,6 +60,7 @@ Task<> PlayerSnakeRoleCtr::AddPropSpeedUpEff() {
 
 void PlayerSnakeRoleCtr::InitRoleInfoEvent() {
     LevelLabel::MarkAsPlayers(*RoleInfo);
+    RoleInfo->Child("ring").SetActive(true);
     UpdateTitle();
 }
 

@@ -32,7 +32,10 @@ protected:
     void LevelUpEvent(int level) override;
     void InitRoleInfoEvent() override;
 
-    static void Play(std::string_view sound);
+    virtual std::string_view EatingSound() const { return "eatfood"; }
+
+private:
+    OnceAFrame eatingSoundGate;
 };
 
 }  // namespace ravlo

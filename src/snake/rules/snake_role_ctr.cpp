@@ -137,7 +137,7 @@ void SnakeRoleCtr::KeepLabel() {
 void SnakeRoleCtr::RoleInfoTween() {
     constexpr float PulseScale = 1.3f;
     constexpr float HalfPulseSeconds = 0.1f;
-    if (!IsPlayer || !RoleInfo || std::exchange(lastPulseFrame, Time::Frame()) == Time::Frame()) return;
+    if (!IsPlayer || !RoleInfo || !pulseGate.Passes()) return;
     const Handle<Object> box = RoleInfo->Child("box");
     Tween::Scale(*box, Vec3(PulseScale), HalfPulseSeconds).OnComplete([box] {
         Tween::Scale(*box, Vec3(1), HalfPulseSeconds);

@@ -167,7 +167,7 @@ private:
     int DevourBallTime = 0;
     // Frames to the next magnet sweep.
     int MagnetTime = 0;
-    int64_t lastPulseFrame = -1;
+    OnceAFrame pulseGate;
     bool labelIsStale = false;
 };
 

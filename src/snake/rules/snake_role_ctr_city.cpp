@@ -61,7 +61,7 @@ void SnakeRoleCtr::ReSpawnCity(Vec3 spawnPos, Object& city, bool isInsideObs) {
     Tween::After(city, ConfigCtr::CityReSpawnTime, [&city, spawnPos, isInsideObs] {
         city.SetPosition(spawnPos);
         city.SetLocalScale({1, 0, 1});
-        Tween::Scale(city, Vec3(1), RegrowSeconds).Ease(Ease::OutBack).OnComplete([&city, isInsideObs] {
+        Tween::Scale(city, Vec3(1), RegrowSeconds).SetEase(Ease::OutBack).OnComplete([&city, isInsideObs] {
             city.SetActive(true);
             SwitchBoxes(city, isInsideObs, true);
         });

@@ -2,7 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/trigger_box.h"
-#include "framework/widgets/prop_item.h"
+#include "framework/scenes/prop_item.h"
 #include "snake/body/snake_body.h"
 #include "snake/rules/snake_role_ctr.h"
 #include "snake/tags.h"
