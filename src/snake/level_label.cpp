@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/world_label.h"
 #include "framework/scenes/resources_tool.h"
 #include "services/rank_data_manager.h"
 
@@ -27,13 +26,6 @@ constexpr TitleRule TitleRules[]{
 void SetText(Object& label, std::string_view text) { label.Child("box/lv").Require<Text>().SetContent(text); }
 
 void SetLevel(Object& label, int level) { SetText(label, "Lv" + std::to_string(level)); }
-
-void MarkAsPlayers(Object& label) {
-    label.Child("box/rivalBubble").SetActive(false);
-    label.Child("box/ownBubble").SetActive(true);
-    // No rival's label may hide it.
-    label.Require<WorldLabel>().SetOrder(1);
-}
 
 void ShowRankTitles(Object& label) {
     const Object& holder = label.Child("box/rankbox");

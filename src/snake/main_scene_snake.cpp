@@ -51,11 +51,10 @@ void MainSceneSnake::BiteNowAndThen() {
 }
 
 Task<> MainSceneSnake::InitRoleInfo() {
-    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("RoleInfo");
+    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("OwnRoleInfo");
     if (!pooled) co_return;
     pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
-    LevelLabel::MarkAsPlayers(*RoleInfo);
     UpdateRoleInfo(Level);
 }
 

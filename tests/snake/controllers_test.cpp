@@ -75,7 +75,7 @@ TEST_F(Controllers, LabelAndEffectsFollowThePlayerHideWithItAndEndWithIt) {
     EXPECT_EQ(player.Adsorb->Position(), player.Self().Position());
     EXPECT_EQ(player.TrailFire->Position(), player.snakeRole->Last().Position());
 
-    const auto shown = [] { return CountShown("RoleInfo") + CountShown("Adsorb") + CountShown("TrailFire"); };
+    const auto shown = [] { return CountShown("OwnRoleInfo") + CountShown("Adsorb") + CountShown("TrailFire"); };
     player.Self().SetActive(false);
     EXPECT_EQ(shown(), 0);
     player.Self().SetActive(true);
@@ -141,7 +141,7 @@ TEST_F(Controllers, TheShowcaseSlithersInPlaceAndLeavesNothingBehind) {
     EXPECT_EQ(CountShown("Adsorb"), 1);
     head.Destroy();
     RunFrames();
-    EXPECT_EQ(CountShown("Dragon") + CountShown("Adsorb") + CountShown("RoleInfo"), 0);
+    EXPECT_EQ(CountShown("Dragon") + CountShown("Adsorb") + CountShown("OwnRoleInfo"), 0);
 }
 
 }  // namespace

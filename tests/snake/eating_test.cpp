@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_box.h"
 #include "framework/saves/player_info_mode.h"
 #include "framework/scenes/sound_manager.h"
+#include "framework/tables/rows.h"
 #include "snake/test_arena.h"
 #include "support/log_watch.h"
 #include "support/tables.h"

@@ -140,7 +140,7 @@ TEST_F(Growth, AKillDropsNamedFoodWithinTheArenaAndItsSplashesOutliveTheVictim) 
     }
     RunFrames(3);
     EXPECT_EQ(CountShown("Splash"), 2);
-    EXPECT_EQ(CountShown("RoleInfo"), 1);
+    EXPECT_EQ(CountShown("RoleInfo"), 0);
     RunSeconds(1);
     EXPECT_EQ(CountShown("Splash"), 0);
 }

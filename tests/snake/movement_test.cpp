@@ -117,7 +117,9 @@ TEST_F(Movement, ASnakeStandsStillWhenIdleAndWhileTimeIsHeld) {
     SnakeRole& role = AddBody({4, 304, 0, true});
     Start(role);
     RunFrames(10);
-    const auto state = [&] { return std::tuple(role.Self().Position(), role.Last().Position(), role.PositionList.Count()); };
+    const auto state = [&] {
+        return std::tuple(role.Self().Position(), role.Last().Position(), role.PositionList.Count());
+    };
     const auto before = state();
     Time::SetScale(0);
     RunFrames(10);

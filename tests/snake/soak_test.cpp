@@ -52,7 +52,7 @@ TEST_F(Soak, EveryChainStaysWholeThroughFiveMinutesOfEatingAndKilling) {
         if (snake) snake->Self().Destroy();
     }
     RunSeconds(2);
-    for (const char* name : {"Dragon", "RoleInfo", "Adsorb", "Splash", "Collision", "DevourBall"}) {
+    for (const char* name : {"Dragon", "RoleInfo", "OwnRoleInfo", "Adsorb", "Splash", "Collision", "DevourBall"}) {
         EXPECT_EQ(CountShown(name), 0) << name << " was left behind";
     }
 }

@@ -77,9 +77,8 @@ protected:
 
     void SetUp() override {
         for (const std::string& name : {HeadTemplate(304), BodyTemplate(304), TailTemplate(304)}) Pooled(name);
-        for (const char* name : {"FoodGroup/SnakeFood304", "FoodGroup/CoinFood", "SnakeFoods/SnakeFood", "RoleInfo"}) {
-            Pooled(name);
-        }
+        for (const char* name : {"FoodGroup/SnakeFood304", "FoodGroup/CoinFood", "SnakeFoods/SnakeFood"}) Pooled(name);
+        for (const char* name : {"RoleInfo", "OwnRoleInfo"}) Pooled(name);
     }
 
     TestArena& arena = Build();
@@ -111,9 +110,8 @@ inline testing::AssertionResult IsWhole(const SnakeRole& role) {
 // Root objects in the arena, leaving out the pooled ones below it.
 inline int CountShown(std::string_view name) {
     int count = 0;
-    Object::Roots().ForEach([&](Object& root) {
-        count += root.Name().starts_with(name) && root.IsActive() && root.Position().y >= 0;
-    });
+    Object::Roots().ForEach(
+        [&](Object& root) { count += root.Name().starts_with(name) && root.IsActive() && root.Position().y >= 0; });
     return count;
 }
 

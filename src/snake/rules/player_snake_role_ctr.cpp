@@ -58,12 +58,6 @@ Task<> PlayerSnakeRoleCtr::AddPropSpeedUpEff() {
     if (pooled && !TrailFire) TrailFire = companions.Add(pooled->Copy(), Self(), snakeRole->Scale());
 }
 
-void PlayerSnakeRoleCtr::InitRoleInfoEvent() {
-    LevelLabel::MarkAsPlayers(*RoleInfo);
-    RoleInfo->Child("ring").SetActive(true);
-    UpdateTitle();
-}
-
 void PlayerSnakeRoleCtr::UpdateTitle() {
     if (RoleInfo) LevelLabel::ShowRankTitles(*RoleInfo);
 }

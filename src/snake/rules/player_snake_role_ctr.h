@@ -30,7 +30,7 @@ protected:
     void AttackSnake(int kills) override;
     void EatFoodEvent(engine::Object& item) override;
     void LevelUpEvent(int level) override;
-    void InitRoleInfoEvent() override;
+    void InitRoleInfoEvent() override { UpdateTitle(); }
 
     virtual std::string_view EatingSound() const { return "eatfood"; }
 

@@ -114,7 +114,7 @@ void SnakeRoleCtr::CheckChangeSkin(int level) {
 // --- Label and crown ---
 
 Task<> SnakeRoleCtr::InitRoleInfo() {
-    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("RoleInfo");
+    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj(IsPlayer ? "OwnRoleInfo" : "RoleInfo");
     if (!pooled) co_return;
     pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), snakeRole->Scale());
