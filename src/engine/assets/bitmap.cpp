@@ -2,28 +2,46 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-// The old pixels that a new one covers along one axis: never none.
-struct Span {
+// The stretch of old pixels that a new one covers along one axis.
+class Span {
+public:
     Span(int index, int oldCount, int newCount)
-        : first(index * oldCount / newCount), end(std::max(first + 1, (index + 1) * oldCount / newCount)) {}
+        : first(index * oldCount / newCount),
+          end(((index + 1) * oldCount + newCount - 1) / newCount),
+          index(index),
+          oldCount(oldCount),
+          newCount(newCount) {}
 
-    int first;
-    int end;
+    // The share of the new pixel that an old one makes up.
+    float Weight(int old) const {
+        const int overlap =
+            std::min((old + 1) * newCount, (index + 1) * oldCount) - std::max(old * newCount, index * oldCount);
+        return static_cast<float>(overlap) / static_cast<float>(oldCount);
+    }
+
+    const int first;
+    const int end;
+
+private:
+    int index;
+    int oldCount;
+    int newCount;
 };
 
-void Average(const Bitmap& source, Span columns, Span rows, std::uint8_t* mean) {
-    std::array<std::uint32_t, Bitmap::Channels> sums{};
+void Average(const Bitmap& source, const Span& columns, const Span& rows, std::uint8_t* mean) {
+    std::array<float, Bitmap::Channels> sums{};
     for (int y = rows.first; y < rows.end; ++y) {
         for (int x = columns.first; x < columns.end; ++x) {
-            for (int channel = 0; channel < Bitmap::Channels; ++channel) sums[channel] += source.At(x, y)[channel];
+            const float weight = rows.Weight(y) * columns.Weight(x);
+            for (int i = 0; i < Bitmap::Channels; ++i) sums[i] += weight * static_cast<float>(source.At(x, y)[i]);
         }
     }
-    const auto count = static_cast<std::uint32_t>((columns.end - columns.first) * (rows.end - rows.first));
-    for (const std::uint32_t sum : sums) *mean++ = static_cast<std::uint8_t>(sum / count);
+    for (const float sum : sums) *mean++ = static_cast<std::uint8_t>(std::lround(sum));
 }
 
 }  // namespace

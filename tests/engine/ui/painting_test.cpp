@@ -100,15 +100,17 @@ TEST_F(Painting, LabelsStayLegibleAtEveryZoomWithoutFillingTheAtlas) {
             std::ranges::minmax(list.vertices, {}, [](auto each) { return each.position.y; });
         EXPECT_NEAR(highest.position.y - lowest.position.y, 28, 6);
     }
-    EXPECT_LT(atlas.PatchCount(), 60);
+    constexpr size_t Sizes = 7;
+    constexpr size_t PatchesOfOneSize = 7;  // the plate, and three glyphs with their outlines
+    EXPECT_LE(atlas.PatchCount(), Sizes * PatchesOfOneSize);
 }
 
 TEST(Atlas, KeepsPatchesApartAndStartsAfreshWhenFull) {
-    Atlas atlas;
+    Atlas atlas(1);
     const PictureRef picture = Picture::Named("Test/frame");
     std::vector<Patch> patches;
-    for (int side = 10; side < 600; side += 7) {
-        const Patch& patch = atlas.OfPicture(*picture, {side, 610 - side});
+    for (int side = 10; side < 300; side += 7) {
+        const Patch& patch = atlas.OfPicture(*picture, {side, 310 - side});
         for (const Patch& other : patches) {
             const Vec2 apart = glm::abs(patch.uv.Center() - other.uv.Center()) * 2.0f;
             const Vec2 sizes = glm::abs(patch.uv.Size()) + glm::abs(other.uv.Size());
@@ -117,7 +119,7 @@ TEST(Atlas, KeepsPatchesApartAndStartsAfreshWhenFull) {
         patches.push_back(patch);
     }
     EXPECT_FALSE(atlas.Tidy());
-    for (int side = 2000; side < 2007; ++side) atlas.OfPicture(*picture, IVec2(side));
+    atlas.OfPicture(*picture, IVec2(Atlas::SharedSheetSide));
     EXPECT_TRUE(atlas.Tidy());
     EXPECT_EQ(atlas.PatchCount(), 0);
 }

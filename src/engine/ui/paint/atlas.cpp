@@ -6,13 +6,12 @@
 namespace engine {
 namespace {
 
-constexpr int SharedSheetSide = 2048;
+constexpr int SharedSheetPixels = Atlas::SharedSheetSide * Atlas::SharedSheetSide;
 
 // Anything larger, such as a backdrop, has a sheet to itself.
-constexpr int LargestSharedPixels = SharedSheetSide * SharedSheetSide / 16;
+constexpr int LargestSharedPixels = SharedSheetPixels / 16;
 
 constexpr int ShelfStep = 8;
-constexpr std::size_t PixelBudget = std::size_t{6} * SharedSheetSide * SharedSheetSide;
 
 // Glyph sizes and spreads that differ by less than a step share their pixels.
 constexpr float GlyphStepsPerPixel = 8;
@@ -52,8 +51,8 @@ const Patch& Atlas::White() {
 bool Atlas::Tidy() {
     if (pixelsOfOneFrame == 0) pixelsOfOneFrame = PixelCount();
     // On a screen so large that one frame exceeds the budget, forgetting would only redo that frame for ever.
-    if (PixelCount() <= std::max(PixelBudget, 2 * pixelsOfOneFrame)) return false;
-    *this = {};
+    if (PixelCount() <= std::max(budget * SharedSheetPixels, 2 * pixelsOfOneFrame)) return false;
+    *this = Atlas(budget);
     return true;
 }
 

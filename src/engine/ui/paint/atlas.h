@@ -30,6 +30,11 @@ public:
         Bitmap bitmap;
     };
 
+    static constexpr int SharedSheetSide = 2048;
+
+    // The budget is in shared sheets; large pictures count against it by their area.
+    explicit Atlas(std::size_t budget = 6) : budget(budget) {}
+
     const Patch& OfPicture(const Picture& picture, IVec2 pixels);
     const Patch& OfGlyph(const Glyph& glyph, float size, float spread);
     const Patch& White();
@@ -73,6 +78,7 @@ private:
     Upload Place(Bitmap bitmap);
     std::size_t PixelCount() const;
 
+    std::size_t budget;
     std::unordered_map<Key, Patch, KeyHash> patches;
     std::vector<Sheet> sheets;
     std::vector<Upload> uploads;
