@@ -1,0 +1,31 @@
+#include "ui/common/game_page.h"
+
+#include "framework/pages/game_ui_ctr.h"
+#include "modes/menu/main_manager.h"
+#include "services/sdk_manager.h"
+
+namespace ravlo {
+
+void GamePage::RefreshMainPage() {
+    auto& pages = GameUICtr::Instance();
+    if (pages.FindPage(UINameEnum::Main)) pages.SendEventToUI(UINameEnum::Main, UIEventEnum::UpdateUI);
+}
+
+void GamePage::AnnounceLeaving() { GameUICtr::Instance().SendEventToSceneManager(UIEventEnum::ChangeOpen); }
+
+void GamePage::BackToMenu() {
+    SDKManager::Instance().HasGameed = true;
+    LeaveFor<MainManager>();
+}
+
+bool GamePage::AreVideoMarksShown() { return SDKManager::Instance().VideoIconStatus == "0"; }
+
+void GamePage::ShowVideoMarks() const {
+    Self().ForTree([](engine::Object& element) {
+        if (element.Name() == "ad_icon") element.SetActive(AreVideoMarksShown());
+    });
+}
+
+void GamePage::AdHook(std::string_view key) { SDKManager::Instance().GetAdById(key); }
+
+}  // namespace ravlo

@@ -1,0 +1,40 @@
+// The base of this game's pages, with the habits that they share.
+#pragma once
+
+#include "framework/pages/ui_page.h"
+#include "framework/scenes/scene_controller.h"
+#include "ui/common/rewarded_video.h"
+
+namespace ravlo {
+
+class GamePage : public UIPage {
+public:
+    // Has the main page, if it is open, show the saved coins and gems afresh.
+    static void RefreshMainPage();
+
+    // Tells the present manager that its scene is about to go, then loads the scene of `Manager`.
+    template <class Manager>
+    static void LeaveFor(const ParamList& param = {}) {
+        AnnounceLeaving();
+        SceneController::Instance().LoadScene<Manager>(Manager::SceneName, engine::LoadMode::Single, param);
+    }
+    // After a match.
+    static void BackToMenu();
+
+protected:
+    static constexpr float BoxFadeSeconds = 0.5f;
+
+    void FadeInBox(std::string_view box) const { FadeIn(box, BoxFadeSeconds); }
+    // Shows every "ad_icon" or hides them all, as the remote configuration says.
+    void ShowVideoMarks() const;
+    static bool AreVideoMarksShown();
+    // Tells the advertising service of a moment, such as "SkinUIOpen".
+    static void AdHook(std::string_view key);
+
+    RewardedVideo video{this};
+
+private:
+    static void AnnounceLeaving();
+};
+
+}  // namespace ravlo
