@@ -12,8 +12,6 @@ class MainSceneSnake;
 
 class MainManager final : public WithSkinPreview<GamingBaseManager>, public MenuBoosts {
 public:
-    static constexpr std::string_view SceneName = "Scenes/MainScene";
-
     void Init() override;
     void OnOpend(const ParamList& param) override;
     void FirstOpenMainManger() { Opend(); }

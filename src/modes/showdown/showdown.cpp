@@ -81,7 +81,7 @@ Task<> Showdown::InitPlayer() {
 
 Task<> Showdown::InitBoss() {
     const Duelist::Look look{
-        .skin = ladder.BossSkin(), .position = ConfigCtr::BossPos, .yaw = 180, .scale = ConfigCtr::BossScale};
+        .skin = ladder.Stage().BossSkin(), .position = ConfigCtr::BossPos, .yaw = 180, .scale = ConfigCtr::BossScale};
     co_await Duelist::LoadHead(*this, BossSnake, look);
     co_await Duelist::LoadChain(*this, BossSnake, look);
     CountReady();

@@ -11,7 +11,6 @@ namespace ravlo {
 
 class Showdown : public PooledScene {
 public:
-    static constexpr std::string_view SceneName = "Scenes/BossScene";
     // How far beyond the loser's tail the winner runs.
     static constexpr float EatDistance = 50;
 

@@ -15,7 +15,7 @@ void GamePage::AnnounceLeaving() { GameUICtr::Instance().SendEventToSceneManager
 
 void GamePage::BackToMenu() {
     SDKManager::Instance().HasGameed = true;
-    LeaveFor<MainManager>();
+    LeaveFor<MainManager>(SceneName::Main);
 }
 
 bool GamePage::AreVideoMarksShown() { return SDKManager::Instance().VideoIconStatus == "0"; }

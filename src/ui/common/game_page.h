@@ -12,11 +12,11 @@ public:
     // Has the main page, if it is open, show the saved coins and gems afresh.
     static void RefreshMainPage();
 
-    // Tells the present manager that its scene is about to go, then loads the scene of `Manager`.
+    // Tells the present manager that its scene is about to go, then loads the next.
     template <class Manager>
-    static void LeaveFor(const ParamList& param = {}) {
+    static void LeaveFor(std::string_view scene, const ParamList& param = {}) {
         AnnounceLeaving();
-        SceneController::Instance().LoadScene<Manager>(Manager::SceneName, engine::LoadMode::Single, param);
+        SceneController::Instance().LoadScene<Manager>(scene, engine::LoadMode::Single, param);
     }
     // After a match.
     static void BackToMenu();
