@@ -1,11 +1,14 @@
 #include "modes/components.h"
 
 #include "engine/scene/registry.h"
+#include "modes/menu/main_manager.h"
 
 namespace ravlo {
 
 void RegisterModesComponents() {
-    // One line a component.
+    using engine::RegisterComponent;
+
+    RegisterComponent<MainManager>("MainManager");
 }
 
 }  // namespace ravlo

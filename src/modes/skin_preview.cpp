@@ -5,7 +5,7 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/scene.h"
 #include "framework/saves/shop_info_mode.h"
-#include "framework/util/resources_tool.h"
+#include "framework/scenes/resources_tool.h"
 
 namespace ravlo::SkinPreview {
 

@@ -6,9 +6,9 @@
 #include "framework/saves/gift_modes.h"
 #include "framework/saves/player_info_mode.h"
 #include "framework/saves/shop_info_mode.h"
+#include "framework/scenes/resources_tool.h"
 #include "framework/scenes/scene_controller.h"
 #include "framework/tables/data_manager.h"
-#include "framework/util/resources_tool.h"
 #include "services/sdk_manager.h"
 #include "snake/main_scene_snake.h"
 

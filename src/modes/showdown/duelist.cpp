@@ -1,6 +1,6 @@
 #include "modes/showdown/duelist.h"
 
-#include "framework/util/resources_tool.h"
+#include "framework/scenes/resources_tool.h"
 #include "framework/util/tool.h"
 #include "snake/body/tiers.h"
 #include "snake/level_label.h"
@@ -14,7 +14,7 @@ Task<> Duelist::LoadHead(PooledScene& /*owner*/, Duelist& dragon, Look look) {
     dragon.head = co_await resources.LoadPrefab(HeadTemplate(look.skin), look.position, FromEuler({0, look.yaw, 0}));
     dragon.head->SetLocalScale(look.scale);
     ShowHeadSkin(FindHeadSkins(*dragon.head), look.tier);
-    dragon.roleInfo = co_await resources.LoadPrefab("BossRoleInfo", look.position, NoRotation, dragon.head.Get());
+    dragon.roleInfo = co_await resources.LoadPrefab(look.label, look.position, NoRotation, dragon.head.Get());
     LevelLabel::SetLevel(*dragon.roleInfo, dragon.level);
     dragon.bound = Tool::GetModSize(*dragon.head);
 }

@@ -28,6 +28,7 @@ struct Duelist {
     // How it is built.
     struct Look {
         int skin = 0;
+        std::string_view label;
         int tier = 0;
         engine::Vec3 position{0};
         float yaw = 0;

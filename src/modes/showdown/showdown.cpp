@@ -18,6 +18,9 @@ using namespace engine;
 
 namespace {
 
+constexpr std::array TitlePages{RankPageEnum::Global, RankPageEnum::Day, RankPageEnum::Kill, RankPageEnum::Endless,
+                                RankPageEnum::Bounty};
+
 constexpr int ReadySignals = 3;
 constexpr float ApproachSeconds = 3.5f;
 constexpr float RunSeconds = 5;
@@ -31,7 +34,7 @@ void Showdown::OnOpend(const ParamList& param) {
     BossSnake = {.level = param.Get<int>(4), .skinIndex = param.Get<int>(5)};
     RoleInfoList = param.GetOr(6, std::vector<GameRoleInfo>());
     Reason = param.Get<GameResultReason>(7);
-    for (const RankPageEnum page : LevelLabel::TitlePages) {
+    for (const RankPageEnum page : TitlePages) {
         RankDataManager::Instance().SetCallBack(page, {this, &Showdown::LoadedTitle});
     }
     EndIfItFails(InitPlane());
@@ -42,7 +45,7 @@ void Showdown::OnOpend(const ParamList& param) {
 
 void Showdown::OnClose(const ParamList& param) {
     PooledScene::OnClose(param);
-    for (const RankPageEnum page : LevelLabel::TitlePages) {
+    for (const RankPageEnum page : TitlePages) {
         RankDataManager::Instance().RemoveCallBack(page, {this, &Showdown::LoadedTitle});
     }
 }
@@ -68,11 +71,11 @@ Task<> Showdown::InitPlane() {
 Task<> Showdown::InitPlayer() {
     const int level = PlayerSnake.level;
     const Duelist::Look look{.skin = PlayerSnake.skinIndex,
+                             .label = "OwnBossRoleInfo",
                              .tier = TierOfLevel(level),
                              .position = {0, 0, -Duelist::GetDistance(level)},
                              .scale = Duelist::GetScale(level)};
     co_await Duelist::LoadHead(*this, PlayerSnake, look);
-    LevelLabel::MarkAsPlayers(*PlayerSnake.roleInfo);
     LoadedTitle();
     InitMainCamera();
     co_await Duelist::LoadChain(*this, PlayerSnake, look);
@@ -80,8 +83,11 @@ Task<> Showdown::InitPlayer() {
 }
 
 Task<> Showdown::InitBoss() {
-    const Duelist::Look look{
-        .skin = ladder.Stage().BossSkin(), .position = ConfigCtr::BossPos, .yaw = 180, .scale = ConfigCtr::BossScale};
+    const Duelist::Look look{.skin = ladder.Stage().BossSkin(),
+                             .label = "BossRoleInfo",
+                             .position = ConfigCtr::BossPos,
+                             .yaw = 180,
+                             .scale = ConfigCtr::BossScale};
     co_await Duelist::LoadHead(*this, BossSnake, look);
     co_await Duelist::LoadChain(*this, BossSnake, look);
     CountReady();
