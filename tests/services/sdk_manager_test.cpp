@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "services/sdk_data.h"
 #include "services/services_host.h"
 #include "support/frames.h"
 #include "support/log_watch.h"
@@ -129,6 +130,12 @@ TEST(SDKManager, PassesOnOnlyWhatIsReadyAllowedAndKnown) {
     EXPECT_THAT(channel.requests, ElementsAre("banner", "interstitial adinner", "vibrate 500", "more games"));
     EXPECT_TRUE(Sdk().CheckChannel("HasMoreGame"));
     EXPECT_FALSE(Sdk().CheckChannel("Other"));
+}
+
+TEST(SDKData, TheShippedBuildHoldsNoIdentifierOrToken) {
+    const SDKData& data = SDKData::Instance();
+    const plurn::DeploymentSettings& settings = plurn::AppConfig::Deployment();
+    EXPECT_EQ(data.VideoAdId + data.InterstitialAdId + data.AccessToken + settings.TestLoginToken, "");
 }
 
 TEST(RemoteSettings, AGivenValueReplacesItsDefaultBeforeOrAfterStartUp) {

@@ -26,7 +26,7 @@ public:
 
     // Banners.
     virtual void ShowBanner(BannerType bannerType);
-    virtual void HideBanner() { Default::Note("HideBanner  空实现！"); }
+    virtual void HideBanner() { SdkLog::Log("[BaseSdk] HideBanner  空实现！"); }
     virtual bool GetNavigateBoxBannerFlag() { return Default(__func__).False(); }
     virtual void ShowNavigateBoxBanner(const std::string& scene) { Default(__func__, scene).Ignore(); }
     virtual void HideNavigateBoxBanner() { Default(__func__).Ignore(); }

@@ -28,7 +28,7 @@ public:
 
     // Notices.
     virtual int ShowToast(const std::string& text, bool blocksRaycasts, float duration);
-    virtual void PhoneVibrate(const std::string& /*type*/) { Default::Note("Vibrate 空实现!"); }
+    virtual void PhoneVibrate(const std::string& /*type*/) { SdkLog::Log("[BaseSdk] Vibrate 空实现!"); }
     virtual void PlayMiniGameBgm(const std::string& url) { Default(__func__, url).Ignore(); }
     virtual void StopMiniGameBgm() { Default(__func__).Ignore(); }
 

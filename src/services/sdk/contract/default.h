@@ -21,9 +21,6 @@ public:
         if (SdkLog::LOG_MODE) ((arguments += " " + XJson::ToJson(args)), ...);
     }
 
-    // Writes a line of the operation's own wording.
-    static void Note(std::string_view line);
-
     void Ignore() const { Log("空实现！"); }
 
     bool False() const {

@@ -12,10 +12,10 @@ public:
     virtual ~PromotionContract() = default;
 
     virtual bool HasMoreGame() {
-        Default::Note("HasMoreGame 不支持，返回false");
+        SdkLog::Log("[BaseSdk] HasMoreGame 不支持，返回false");
         return false;
     }
-    virtual void OpenMoreGame() { Default::Note("OpenMoreGame 默认不实现"); }
+    virtual void OpenMoreGame() { SdkLog::Log("[BaseSdk] OpenMoreGame 默认不实现"); }
 
     // Push.
     virtual void MPush_ReqItems(const std::string& planId, int count, Success<MPushReqItemsData>, Failure fail) {

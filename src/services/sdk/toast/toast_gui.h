@@ -1,7 +1,9 @@
-// The SDK's own toast, for channels whose platform has none: one short text in the middle of the screen.
+// The SDK's own toast, for channels whose platform has none: one short text in the middle of the screen, as large as
+// it fits. Its look and measures are in assets/Plurn/Toast.json.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -15,15 +17,23 @@ public:
     int ShowToast(const std::string& content, float seconds);
 
     int PopUpID() const { return popUpId; }
-    bool IsPlaying() const { return isPlaying; }
-    const std::string& TxtContent() const { return txtContent; }
+    bool IsPlaying() const;
 
+    void Configure(engine::Settings& settings) override;
     void OnUpdate() override;
 
 private:
-    std::string txtContent;
+    engine::Object& Background() const;
+    void LayOut(const std::string& content);
+
+    std::vector<float> fontSizeOptions;  // the largest first
+    float screenShare = 0;               // the background's share of the screen's width, within the two limits
+    float minWidth = 0;
+    float maxWidth = 0;
+    float textShare = 0;  // how much of the background's width the text may take
+    float padding = 0;    // above and below the text together
+
     int popUpId = 0;
-    bool isPlaying = false;
     float playingTime = 0;
     float duration = 0;
 };

@@ -1,0 +1,62 @@
+#include "services/www.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/assets/picture.h"
+#include "engine/render/png.h"
+#include "support/log_watch.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace ravlo {
+namespace {
+
+std::string PngOfSize(int width, int height) {
+    const test::TempFolder folder;
+    engine::WritePng(engine::Bitmap(width, height), folder.Path() + "/black.png", engine::PngChannels::Rgb);
+    return folder.Read("black.png");
+}
+
+class Downloads : public testing::Test {
+protected:
+    const std::string png = PngOfSize(3, 2);
+    const test::LoopbackServer server{[this](httplib::Server& routes) {
+        routes.Get("/text", [](const auto&, auto& response) { response.set_content("hello", "text/plain"); });
+        routes.Get("/picture", [this](const auto&, auto& response) { response.set_content(png, "image/png"); });
+    }};
+    test::LogWatch log;
+};
+
+TEST_F(Downloads, ATextArrivesOrIsMissingOnce) {
+    std::multimap<std::string, std::optional<std::string>> texts;
+    const std::string found = server.Url("/text"), missing = server.Url("/missing"),
+                      unreachable = "http://127.0.0.1:1/";
+    for (const std::string& url : {found, missing, unreachable}) {
+        WWW::Inst().GetText(url, [&texts, url](auto text) { texts.emplace(url, text); });
+    }
+    WWW::Inst().GetText(found, {});
+    ASSERT_TRUE(test::RunUntilAnswered([] { return engine::Tasks::SuspendedCount() == 0; }));
+
+    EXPECT_EQ(texts, (decltype(texts){{found, "hello"}, {missing, std::nullopt}, {unreachable, std::nullopt}}));
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST_F(Downloads, APictureIsDecodedAndAnythingElseIsNone) {
+    std::map<std::string, engine::PictureRef> pictures;
+    for (const std::string path : {"/picture", "/text", "/missing"}) {
+        WWW::Inst().GetTexture(server.Url(path), [&pictures, path](auto picture) { pictures[path] = picture; });
+    }
+    ASSERT_TRUE(test::RunUntilAnswered([&] { return pictures.size() == 3; }));
+
+    ASSERT_TRUE(pictures["/picture"]);
+    EXPECT_EQ(pictures["/picture"]->Size(), engine::Vec2(3, 2));
+    EXPECT_FALSE(pictures["/text"]);
+    EXPECT_FALSE(pictures["/missing"]);
+    EXPECT_EQ(log.Count("www error : "), 1);
+    EXPECT_EQ(log.Count("www.isDone false "), 1);
+}
+
+}  // namespace
+}  // namespace ravlo
