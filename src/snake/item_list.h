@@ -13,7 +13,6 @@ public:
     void Add(engine::Object& item);
     // Does nothing if it is not there.
     void Remove(engine::Object& item);
-    bool Contains(engine::Object& item) const { return places.contains(item); }
 
     int Count() const { return static_cast<int>(items.size()); }
     engine::Handle<engine::Object> operator[](int index) const { return items[index]; }

@@ -55,6 +55,8 @@ Task<> MainSceneSnake::InitRoleInfo() {
     if (!pooled) co_return;
     pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
+    // The ring tells the player from rivals, and the menu has none.
+    RoleInfo->Child("ring").SetActive(false);
     UpdateRoleInfo(Level);
 }
 

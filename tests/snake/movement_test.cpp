@@ -75,9 +75,9 @@ TEST_F(Movement, TheHeadStepsThenTurnsAndTheChainFollowsItsPathWithoutJumping) {
     EXPECT_THAT(role.Self().Forward(), IsAt(Vec3(0.6f, 0, 0.8f)));
 
     for (int frame = 0; frame < 200; ++frame) {
-        const Vec3 before = role.Last().Position();
+        const Vec3 before = role.Bodys[4]->Position();
         RunFrames();
-        ASSERT_LT(glm::distance(before, role.Last().Position()), 2 * role.Speed());
+        ASSERT_LT(glm::distance(before, role.Bodys[4]->Position()), 2 * role.Speed());
         ASSERT_LE(role.PositionList.Count(), 7 * 7);
     }
     for (const Handle<Object> segment : role.Bodys) {
