@@ -53,7 +53,6 @@ void MainSceneSnake::BiteNowAndThen() {
 Task<> MainSceneSnake::InitRoleInfo() {
     const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("OwnRoleInfo");
     if (!pooled) co_return;
-    pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
     // The ring tells the player from rivals, and the menu has none.
     RoleInfo->Child("ring").SetActive(false);

@@ -116,7 +116,6 @@ void SnakeRoleCtr::CheckChangeSkin(int level) {
 Task<> SnakeRoleCtr::InitRoleInfo() {
     const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj(IsPlayer ? "OwnRoleInfo" : "RoleInfo");
     if (!pooled) co_return;
-    pooled->SetActive(false);
     RoleInfo = companions.Add(pooled->Copy(), Self(), snakeRole->Scale());
     UpdateRoleInfo();
     InitRoleInfoEvent();
