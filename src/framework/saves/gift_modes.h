@@ -28,6 +28,7 @@ public:
     std::string_view GetModeName() const override { return "GiftMode"; }
 
     void AddGiftCount(int count) { AddItem(GiftCount, count); }
+    bool HasUnusedGift() const { return GetItem(CurUseGiftCount) < GetItem(GiftCount); }
     void UseGiftCount();
 
     // What is left of today's offer; negative once it is over.

@@ -1,0 +1,55 @@
+#include "modes/bimbal_manager.h"
+
+#include "framework/scenes/scene_controller.h"
+#include "framework/scenes/sound_manager.h"
+
+namespace ravlo {
+namespace {
+
+constexpr std::array ThemedSkins{213, 214, 215, 216, 217, 218, 219};
+
+}  // namespace
+
+BimbalManager::BimbalManager()
+    : StageMatch({.mode = GameMode::Bimbal,
+                  .reportedMode = GameMode::Classic,
+                  .hud = UINameEnum::GamingBimbalUI,
+                  .title = "Tunrow大挑战",
+                  .ladder = BimbalLadder,
+                  .crowd = {.board = Crowd::Board::LastLoaded},
+                  .rivalSkins = ThemedSkins,
+                  .watchesCityBoard = false},
+                 {.seconds = &SDKManager::limited, .offers = &SDKManager::GameAddTimeCount, .takesGiftTime = false}) {}
+
+void BimbalManager::OnOpend(const ParamList& param) {
+    StageMatch::OnOpend(param);
+    SDKManager::Instance().AddOnShowList({this, &BimbalManager::InitBgm});
+}
+
+void BimbalManager::OnClose(const ParamList& param) {
+    StageMatch::OnClose(param);
+    SDKManager::Instance().RemoveShowList({this, &BimbalManager::InitBgm});
+}
+
+void BimbalManager::GameStart() {
+    StageMatch::GameStart();
+    InitBgm();
+}
+
+void BimbalManager::GameStop() {
+    StageMatch::GameStop();
+    SoundManager::Instance().Clear();
+}
+
+void BimbalManager::OnArenaReady() {
+    StageMatch::OnArenaReady();
+    SceneController::Instance().Loadinged = true;
+}
+
+void BimbalManager::InitBgm() {
+    if (State() != GameState::Start) return;
+    SoundManager::Instance().Clear();
+    SoundManager::Instance().PlayMusic("bimbalBgm");
+}
+
+}  // namespace ravlo

@@ -1,0 +1,25 @@
+#include "modes/gaming_manager.h"
+
+#include "framework/saves/period_record.h"
+
+namespace ravlo {
+
+GamingManager::GamingManager()
+    : StageMatch({.mode = GameMode::Classic,
+                  .hud = UINameEnum::Gaming,
+                  .title = "限时模式",
+                  .crowd = {.board = Crowd::Board::LastLoaded},
+                  .giftUse = GiftUse::Spent,
+                  .watchesCityBoard = false},
+                 {.seconds = &SDKManager::limited, .offers = &SDKManager::GameAddTimeCount}) {}
+
+void GamingManager::OnArenaReady() {
+    using namespace records;
+    // Reading a record rolls it over.
+    for (const auto& record : {MonthLevel, MonthKills, DayLevel, EndlessPlays, Endless, BountyPlays, Bounty}) {
+        record.Current();
+    }
+    StageMatch::OnArenaReady();
+}
+
+}  // namespace ravlo
