@@ -1,0 +1,82 @@
+#include "drive/bot.h"
+
+#include <algorithm>
+
+#include "drive/bot_tactics.h"
+#include "drive/elements.h"
+#include "engine/ui/pointer.h"
+#include "framework/pages/page_layout.h"
+#include "modes/match/match.h"
+
+namespace ravlo::drive {
+
+using namespace engine;
+
+namespace {
+
+using Phase = PointerInput::Phase;
+
+constexpr int OwnFinger = 9;
+constexpr int FramesPerDecision = 12;
+constexpr int FramesToReadAnOffer = 45;
+constexpr float ThumbDegreesPerFrame = 12;
+constexpr float ThumbReachPixels = 60;
+constexpr float FullTurn = 360;
+
+}  // namespace
+
+void Bot::Act() {
+    const Match* match = SceneBase::Active<Match>();
+    Object* stick = match && match->State() == GameState::Start ? RootCanvas().FindDescendant("gm_Joystick") : nullptr;
+    if (!stick) {
+        Lift();
+        if (match && aim == Aim::Play) TakeRevive();
+        return;
+    }
+    if (--framesToDecision <= 0) {
+        framesToDecision = FramesPerDecision;
+        chosenYaw = YawOf(aim == Aim::Play ? HeadingToThrive(*match) : HeadingToPerish(*match));
+    }
+    if (!pressedAt) stickYaw = YawOf(match->Player->Forward());
+    Steer(*stick, chosenYaw);
+}
+
+void Bot::Steer(Object& stick, float wantedYaw) {
+    if (!pressedAt) {
+        const Vec2 center = CenterOf(stick);
+        const Object* touched = Pointers::HitTest(center);
+        if (touched && touched->IsWithin(stick)) Press(center);
+        return;
+    }
+    const float turn = std::remainder(wantedYaw - stickYaw, FullTurn);
+    stickYaw += std::clamp(turn, -ThumbDegreesPerFrame, ThumbDegreesPerFrame);
+    const Vec3 direction = DirectionOfYaw(stickYaw);
+    Post(Phase::Move, *pressedAt + Vec2(direction.x, direction.z) * ThumbReachPixels);
+}
+
+void Bot::TakeRevive() {
+    Object* button = RootCanvas().FindDescendant("gameover_reviveBtn");
+    if (!button || !Pointers::Reaches(*button)) {
+        framesToDecision = FramesToReadAnOffer;
+    } else if (--framesToDecision <= 0) {
+        framesToDecision = FramesToReadAnOffer;
+        Press(CenterOf(*button));
+        Lift();
+    }
+}
+
+void Bot::Press(Vec2 point) {
+    pressedAt = point;
+    Post(Phase::Down, point);
+}
+
+void Bot::Lift() {
+    if (std::exchange(pressedAt, std::nullopt)) Post(Phase::Up, finger);
+}
+
+void Bot::Post(Phase phase, Vec2 point) {
+    finger = point;
+    Input::Post(PointerInput{phase, point, OwnFinger});
+}
+
+}  // namespace ravlo::drive

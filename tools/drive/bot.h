@@ -1,0 +1,39 @@
+// A player for the matches. It has a finger of its own on the HUD's stick, and is about as quick as a person.
+#pragma once
+
+#include <optional>
+
+#include "drive/game.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+
+namespace ravlo::drive {
+
+class Bot {
+public:
+    enum class Aim { Play, Die };
+
+    explicit Bot(Aim aim) : aim(aim) {}
+    Bot(const Bot&) = delete;
+    ~Bot() { Lift(); }
+
+    // Posts its input for the coming frame.
+    void Act();
+
+private:
+    void Steer(engine::Object& stick, float wantedYaw);
+    void TakeRevive();
+    void Press(engine::Vec2 point);
+    void Lift();
+    void Post(engine::PointerInput::Phase phase, engine::Vec2 point);
+
+    Aim aim;
+    // Where the finger came down, while it is on the screen.
+    std::optional<engine::Vec2> pressedAt;
+    engine::Vec2 finger{0};
+    float stickYaw = 0;
+    float chosenYaw = 0;
+    int framesToDecision = 0;
+};
+
+}  // namespace ravlo::drive
