@@ -20,7 +20,8 @@ void EndlessManager::AIChasingPlayer() {
     const int level = PlayerCtr().Level;
     if (!ExpertSwitches::EndlessAIChasingPlayer || level <= ConfigCtr::AIChasingPlayerLevel) return;
     for (AISnakeRoleCtr* rival : standings.Rivals()) {
-        const bool isNear = Tool::Distance(rival->Self().Position(), Player->Position()) <= ConfigCtr::AIChasingPlayerRange;
+        const bool isNear =
+            Tool::Distance(rival->Self().Position(), Player->Position()) <= ConfigCtr::AIChasingPlayerRange;
         if (isNear && rival->Level > level) rival->Behavior = AISnakeBehavior::ChasingPlayer;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "drive/bot.h"
 #include "drive/checks.h"
 #include "drive/elements.h"
 #include "drive/gestures.h"
@@ -135,6 +136,18 @@ Instruction Monkey(Words& words) {
     return [seconds = words.Seconds()](Game& game) { RunMonkey(game, seconds); };
 }
 
+Instruction SetBot(Words& words) {
+    struct Order {
+        std::string_view name;
+        std::optional<Bot::Aim> aim;
+    };
+    static constexpr Order Orders[] = {{"play", Bot::Aim::Play}, {"die", Bot::Aim::Die}, {"off", std::nullopt}};
+    return [aim = words.Choose("the order", Orders).aim](Game& game) {
+        game.player = nullptr;
+        if (aim) game.player = [bot = std::make_shared<Bot>(*aim)] { bot->Act(); };
+    };
+}
+
 // --- Output ---
 
 Instruction Print(Words& words) {
@@ -194,7 +207,8 @@ constexpr Command Commands[] = {
     {"send", SendEvent},  // EVENT [JSON list]
 
     // Players that need no script.
-    {"monkey", Monkey},  // SECONDS
+    {"monkey", Monkey},
+    {"bot", SetBot},  // SECONDS
 
     {"print", Print},  // READING
     {"shot", Shot},    // FILE

@@ -30,6 +30,8 @@ public:
     void SetTarget(engine::Handle<engine::Object> target, engine::Vec3 distance, CameraProjextionType cameraType);
     // Zooms, over a second, to that multiple of the base view.
     void DoUpDistance(float scale);
+    // The same at once.
+    void Zoom(float scale);
 
     void Configure(engine::Settings& settings) override;
     void OnCreate() override;
@@ -40,8 +42,6 @@ public:
     float Scale = 1;
 
 private:
-    void Zoom(float scale);
-
     engine::Handle<engine::Camera> camera;
 };
 

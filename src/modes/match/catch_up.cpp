@@ -69,7 +69,8 @@ void CatchUp::CheckAdditionalPlayer() {
 void CatchUp::AILookPlayer() {
     const int level = PlayerCtr().Level;
     if (level >= ConfigCtr::AILookPlayerLevel) return;
-    for (AISnakeRoleCtr* snake : standings.RivalsAmongFarthest(match.Player->Position(), ConfigCtr::AILookPlayerCount)) {
+    for (AISnakeRoleCtr* snake :
+         standings.RivalsAmongFarthest(match.Player->Position(), ConfigCtr::AILookPlayerCount)) {
         if (snake->Level <= level) snake->Behavior = AISnakeBehavior::LookPlayer;
     }
 }

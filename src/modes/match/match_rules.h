@@ -10,9 +10,9 @@
 #include "framework/tables/config_ctr.h"
 #include "framework/util/enums.h"
 #include "modes/ladder.h"
+#include "snake/body/snake_role.h"
 #include "snake/rules/ai_snake_role_ctr.h"
 #include "snake/rules/player_snake_role_ctr.h"
-#include "snake/body/snake_role.h"
 
 namespace ravlo {
 

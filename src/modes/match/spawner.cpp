@@ -61,8 +61,8 @@ Task<> Spawner::CreateInitFood() {
 Task<> Spawner::CreateItemRamdon() {
     if (!IsRunning() || match.Props.Count() >= ConfigCtr::MaxProp) co_return;
     const PropKind kind = PropKinds[Random::IndexIn(PropKinds)];
-    const Handle<Object> pattern = co_await match.GetPrefabPoolObj(std::string(kind.name), Arena::PoolPosition,
-                                                                   FromEuler({0, FacingCamera, 0}));
+    const Handle<Object> pattern =
+        co_await match.GetPrefabPoolObj(std::string(kind.name), Arena::PoolPosition, FromEuler({0, FacingCamera, 0}));
     if (!pattern) co_return;
     Object& prop = Drop(*pattern, kind.name, GetPlayerScale(), ConfigCtr::MapBound);
     prop.GetOrAdd<PropItem>().propType = kind.type;

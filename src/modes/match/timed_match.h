@@ -8,8 +8,8 @@ namespace ravlo {
 
 struct TimeLimit {
     // The two remote settings that apply.
-    int SDKManager::*seconds;
-    int SDKManager::*offers;
+    int SDKManager::* seconds;
+    int SDKManager::* offers;
     // Whether the last seconds are counted down on the screen.
     bool countsDown = true;
     // Whether a gift pack may lengthen the match.

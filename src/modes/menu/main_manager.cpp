@@ -104,8 +104,7 @@ Task<> MainManager::UpdateMainSnakeUIEvent() {
 }
 
 void MainManager::InitBigGift() {
-    const GiftMode gifts;
-    if (gifts.GetItem(GiftMode::CurUseGiftCount) >= gifts.GetItem(GiftMode::GiftCount)) return;
+    if (!GiftMode{}.HasUnusedGift()) return;
     IsAddLevel = IsAddSpeed = IsAddMagnet = true;
     InitBigGiftUIEvent();
 }

@@ -143,7 +143,8 @@ TEST_F(MatchArena, SnakesThatWouldShareANameGetDistinctOnes) {
     test::LoadBoards(std::vector<RankeItemData>(19, {.uid = "u", .score = 1, .userName = "您"}));
     Open();
     EXPECT_EQ(match->standings.RoleInfoMap.size(), 49);
-    for (const AISnakeRoleCtr* rival : Rivals()) EXPECT_FALSE(match->standings.RoleInfoMap.at(rival->NickName).IsPlayer);
+    for (const AISnakeRoleCtr* rival : Rivals())
+        EXPECT_FALSE(match->standings.RoleInfoMap.at(rival->NickName).IsPlayer);
 }
 
 TEST_F(MatchArena, GiftAndMenuBoostsAddUpAndTheMagnetWaitsForTheStart) {

@@ -1,7 +1,7 @@
 // How the computer snakes keep up with the player, and are sent after it.
+#include "modes/match/catch_up.h"
 #include "match_fixture.h"
 #include "modes/expert_switches.h"
-#include "modes/match/catch_up.h"
 
 namespace ravlo {
 namespace {
@@ -17,11 +17,21 @@ TEST_F(CatchingUp, GrantsFollowThePlayersBandAndTheClock) {
         int upgrade = 1;
     };
     constexpr Case Cases[] = {
-        {50, 10, 2, 0, 0},           {50, 10, 3, 60, 85},           {90, 60, 4, 100, 125},
-        {50, 50, 4, 0, 0},           {91, 1, 4, 0, 0},              {200, 1, 4, 0, 0},
-        {201, 190, 3, 110, 135},     {600, 100, 2, 0, 0},           {601, 101, 1, 0, 0},
-        {601, 101, 2, 50, 150},      {601, 101, 3, 110, 135},       {900, 700, 4, 0, 0},
-        {900, 700, 4, 110, 135, false, 10}, {450, 49, 4, 110, 135, true}, {450, 50, 4, 0, 0, true},
+        {50, 10, 2, 0, 0},
+        {50, 10, 3, 60, 85},
+        {90, 60, 4, 100, 125},
+        {50, 50, 4, 0, 0},
+        {91, 1, 4, 0, 0},
+        {200, 1, 4, 0, 0},
+        {201, 190, 3, 110, 135},
+        {600, 100, 2, 0, 0},
+        {601, 101, 1, 0, 0},
+        {601, 101, 2, 50, 150},
+        {601, 101, 3, 110, 135},
+        {900, 700, 4, 0, 0},
+        {900, 700, 4, 110, 135, false, 10},
+        {450, 49, 4, 110, 135, true},
+        {450, 50, 4, 0, 0, true},
     };
     Open();
     CatchUp catchUp(*match, match->Rules, match->standings);
@@ -50,7 +60,9 @@ TEST_F(CatchingUp, TheCityGrantsBySecondsLeftSoFromItsFirstStep) {
 }
 
 TEST_F(CatchingUp, FarSnakesAreSentToAPlayerBelowLevel400) {
-    const auto seekers = [&] { return std::ranges::count(Rivals(), AISnakeBehavior::LookPlayer, &AISnakeRoleCtr::Behavior); };
+    const auto seekers = [&] {
+        return std::ranges::count(Rivals(), AISnakeBehavior::LookPlayer, &AISnakeRoleCtr::Behavior);
+    };
     StartStill();
     test::RunSeconds(1);
     EXPECT_EQ(seekers(), 8);

@@ -13,7 +13,8 @@ TEST_F(MatchFlow, CountsDownOffersExtraTimeAndEnds) {
     sdk.GameAddTimeCount = 2;
     StartStill();
     test::RunSeconds(20);
-    EXPECT_EQ(Heard(), "time 4, show 4, count 4, time 3, count 3, time 2, count 2, time 1, count 1, time 0, offer 0 0, hide");
+    EXPECT_EQ(Heard(),
+              "time 4, show 4, count 4, time 3, count 3, time 2, count 2, time 1, count 1, time 0, offer 0 0, hide");
 
     Player().Invincible = true;
     Send(UIEventEnum::GameAddGameTime, {2});

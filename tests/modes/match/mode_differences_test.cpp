@@ -1,7 +1,7 @@
 // Plays the same short match in every mode, and holds what happens against one table.
+#include "engine/render/camera.h"
 #include "framework/saves/gift_modes.h"
 #include "match_fixture.h"
-#include "engine/render/camera.h"
 #include "snake/body/snake_boss_role.h"
 #include "support/canned_boards.h"
 
