@@ -203,12 +203,13 @@ constexpr Command Commands[] = {
     {"key", PressKey},      // down|up|tap KEY
     {"type", Type},         // TEXT
 
+    {"load", LoadScene},  // SCENE
     {"page", OpenPage},   // NAME [JSON list]
     {"send", SendEvent},  // EVENT [JSON list]
 
     // Players that need no script.
-    {"monkey", Monkey},
-    {"bot", SetBot},  // SECONDS
+    {"monkey", Monkey},  // SECONDS
+    {"bot", SetBot},     // play|die|off
 
     {"print", Print},  // READING
     {"shot", Shot},    // FILE

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "framework/pages/game_ui_ctr.h"
 #include "framework/pages/ui_page.h"
-#include "framework/scenes/scene_base.h"
+#include "framework/scenes/scene_controller.h"
 
 namespace ravlo::drive {
 
@@ -35,6 +35,10 @@ Object* FindPage(const std::string& name) {
 }
 
 }  // namespace
+
+Instruction LoadScene(Words& words) {
+    return [scene = words.Word("SCENE")](Game&) { SceneController::Instance().LoadScene<SceneBase>(scene); };
+}
 
 Instruction OpenPage(Words& words) {
     const std::string name = words.Word("NAME");

@@ -5,6 +5,8 @@
 
 namespace ravlo::drive {
 
+// SCENE
+Instruction LoadScene(Words& words);
 // NAME [JSON list]
 Instruction OpenPage(Words& words);
 // EVENT [JSON list]

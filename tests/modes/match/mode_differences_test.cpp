@@ -34,15 +34,15 @@ struct Mode {
     std::string_view requests;
 };
 
-constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",    "UpSpeedLevel",
-                                                 "InitBigGift", "ChangePlane",     "UpdateSkinMode", "GamingBacon"};
+constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",   "UpSpeedLevel",
+                                                 "InitBigGift", "ChangePlane",     "UpdateSkinMode"};
 
 // clang-format off
 constexpr Mode Modes[] = {
     {"Classic", SceneName::Game,    "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 120, time 30", 1, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode GamingBacon "},
+     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode "},
     {"Themed",  SceneName::Bimbal,  "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 210, time 20", 0, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode GamingBacon "},
+     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode "},
     {"Endless", SceneName::Endless, "Box_MatchingUI",  48, "Global", 19, 80, false, 1.2f, "time 1",            0, 860, 4.6f, false, 3, "death 1 0",
      "UpInitLevel UpSpeedLevel "},
     {"Bounty",  SceneName::Bounty,  "Box_MatchingUI",  48, "Global", 19, 30, false, 1.0f, "time 40",           0, 860, 4.6f, true,  2, "death 2 0",
