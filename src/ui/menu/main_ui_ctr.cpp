@@ -9,6 +9,7 @@
 #include "modes/ladder.h"
 #include "services/sdk_manager.h"
 #include "ui/common/pulse.h"
+#include "ui/menu/ladder_standing.h"
 
 namespace ravlo {
 namespace {
@@ -85,7 +86,7 @@ void MainUICtr::UpdateUI() {
     ShowVideoMarks();
 }
 
-void MainUICtr::CheckMileage() { Hide("main_mileageBtn/RedDot"); }
+void MainUICtr::CheckMileage() { Show("main_mileageBtn/RedDot", LadderStanding::Current().isClaimable); }
 
 void MainUICtr::UpdateGiftTime() {
     const GiftMode gifts;
