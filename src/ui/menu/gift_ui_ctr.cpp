@@ -46,7 +46,8 @@ void GiftUICtr::UpdateUI() {
     Show("gift_freegetBtn", free);
     SetText("gift_freegetBtn/lab", "免费领" + SDKManager::Instance().zengsongTime + "份");
     for (const auto& content : GetUIByNames("gitf_content")) {
-        ResourcesTool::Instance().LoadSprite(PacksHoldCoins() ? "GiftUI/geineiron1" : "GiftUI/geineiron", content->Require<engine::Image>());
+        ResourcesTool::Instance().LoadSprite(PacksHoldCoins() ? "GiftUI/geineiron1" : "GiftUI/geineiron",
+                                             content->Require<engine::Image>());
     }
 }
 

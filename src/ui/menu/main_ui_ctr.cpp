@@ -38,7 +38,9 @@ void MainUICtr::InitView() {
     Show("main_moregame", SDKManager::Instance().CheckChannel("HasMoreGame"));
     Pulse(Element("main_playBtn"));
     Pulse(Element("main_giftBtn/prop_icon"), GiftPulsePeak, GiftPulseSeconds);
-    Tween::RotateBy(Element("main_leftGiftLight"), LightTurn, LightTurnSeconds).SetEase(engine::Ease::Linear).SetLoops(Tween::Forever);
+    Tween::RotateBy(Element("main_leftGiftLight"), LightTurn, LightTurnSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(Tween::Forever);
     if (SceneController::Instance().Loadinged) LoadSceneOverCtrEvent();
 }
 
@@ -95,7 +97,8 @@ void MainUICtr::UpdateGiftTime() {
     const bool offered = gifts.CheckGiftOutTime() && (unspent > 0 || HasGiftVideosLeft());
     Show("main_giftBtn", offered);
     if (!offered) return;
-    SetText("main_gifttime", unspent > 0 ? fmt::format("次数:{}/{}", unspent, granted) : Countdown(gifts.GetGiftOutTime()));
+    SetText("main_gifttime",
+            unspent > 0 ? fmt::format("次数:{}/{}", unspent, granted) : Countdown(gifts.GetGiftOutTime()));
 }
 
 void MainUICtr::LoadSceneOverCtrEvent() {

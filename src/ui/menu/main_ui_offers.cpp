@@ -72,7 +72,8 @@ void MainUICtr::UpdatePropMagnet() { SetText("prop_upmagnet", Setting("L_B_MAGNE
 
 void MainUICtr::Offer(const Boost& boost) {
     const auto apply = [boost] {
-        GameUICtr::Instance().SendEventToSceneManager(boost.event, boost.amount ? ParamList{*boost.amount} : ParamList{});
+        GameUICtr::Instance().SendEventToSceneManager(boost.event,
+                                                      boost.amount ? ParamList{*boost.amount} : ParamList{});
     };
     VideoConfirmShow(boost.adType, {.grant = apply, .show = [this, boost] { Hide(boost.button); }});
 }
@@ -85,8 +86,9 @@ void MainUICtr::main_coinPropBtnClickEvent() {
 // The counter changes only when the coins have arrived.
 void MainUICtr::BurstCoins() {
     engine::Object& button = Element("main_coinPropBtn");
-    Self().Require<ItemBoomEffect>().Setup(button.Position(), BurstRadius, BurstCoinCount, Element("main_coin").Position(), 0,
-                                           Element("main_gem").Position(), [this] { UpdateUI(); });
+    Self().Require<ItemBoomEffect>().Setup(button.Position(), BurstRadius, BurstCoinCount,
+                                           Element("main_coin").Position(), 0, Element("main_gem").Position(),
+                                           [this] { UpdateUI(); });
     button.SetActive(false);
 }
 

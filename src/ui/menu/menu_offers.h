@@ -25,9 +25,12 @@ struct Upgrade {
     std::string_view event;
 };
 
-inline constexpr Upgrade LevelUpgrade{"main_enhanceLevelBtn", PlayerInfoMode::InitLevel, "增加等级", "UpLevel", UIEventEnum::UpInitLevel};
-inline constexpr Upgrade SpeedUpgrade{"main_enhanceSpeedBtn", PlayerInfoMode::Speed, "增加速度", "UpSpeed", UIEventEnum::UpSpeedLevel};
-inline constexpr Upgrade MagnetUpgrade{"main_enhanceMagnetBtn", PlayerInfoMode::Magnet, "增强磁铁", "UpMagnet", UIEventEnum::UpMagnetLevel};
+inline constexpr Upgrade LevelUpgrade{"main_enhanceLevelBtn", PlayerInfoMode::InitLevel, "增加等级", "UpLevel",
+                                      UIEventEnum::UpInitLevel};
+inline constexpr Upgrade SpeedUpgrade{"main_enhanceSpeedBtn", PlayerInfoMode::Speed, "增加速度", "UpSpeed",
+                                      UIEventEnum::UpSpeedLevel};
+inline constexpr Upgrade MagnetUpgrade{"main_enhanceMagnetBtn", PlayerInfoMode::Magnet, "增强磁铁", "UpMagnet",
+                                       UIEventEnum::UpMagnetLevel};
 
 // Had for a video, once in a visit to the menu. It is an event to the scene manager, perhaps with an amount.
 struct Boost {
