@@ -5,13 +5,13 @@
 #include <map>
 
 #include "engine/core/task.h"
+#include "engine/ui/pointer.h"
 #include "framework/events/handler_table.h"
 #include "framework/events/names.h"
 #include "framework/pages/elements.h"
 
 namespace engine {
 class Rect;
-struct PointerEvent;
 }  // namespace engine
 
 namespace ravlo {
