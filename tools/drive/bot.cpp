@@ -17,7 +17,9 @@ namespace {
 using Phase = PointerInput::Phase;
 
 constexpr int OwnFinger = 9;
-constexpr int FramesPerDecision = 12;
+constexpr int QuickestDecisionFrames = 12;
+constexpr int SlowestDecisionFrames = 40;
+constexpr float AimErrorDegrees = 15;
 constexpr int FramesToReadAnOffer = 45;
 constexpr float ThumbDegreesPerFrame = 12;
 constexpr float ThumbReachPixels = 60;
@@ -33,22 +35,30 @@ void Bot::Act() {
         if (match && aim == Aim::Play) TakeRevive();
         return;
     }
-    if (--framesToDecision <= 0) {
-        framesToDecision = FramesPerDecision;
-        chosenYaw = YawOf(aim == Aim::Play ? HeadingToThrive(*match) : HeadingToPerish(*match));
-    }
+    if (--framesToDecision <= 0) Decide(*match);
     if (!pressedAt) stickYaw = YawOf(match->Player->Forward());
-    Steer(*stick, chosenYaw);
+    Steer(*stick);
 }
 
-void Bot::Steer(Object& stick, float wantedYaw) {
+// Only playing is done with a person's lapses; a script that asks for a death wants it soon.
+void Bot::Decide(const Match& match) {
+    if (aim == Aim::Play) {
+        framesToDecision = lapses.Range(QuickestDecisionFrames, SlowestDecisionFrames);
+        chosenYaw = YawOf(HeadingToThrive(match)) + lapses.Range(-AimErrorDegrees, AimErrorDegrees);
+    } else {
+        framesToDecision = QuickestDecisionFrames;
+        chosenYaw = YawOf(HeadingToPerish(match));
+    }
+}
+
+void Bot::Steer(Object& stick) {
     if (!pressedAt) {
         const Vec2 center = CenterOf(stick);
         const Object* touched = Pointers::HitTest(center);
         if (touched && touched->IsWithin(stick)) Press(center);
         return;
     }
-    const float turn = std::remainder(wantedYaw - stickYaw, FullTurn);
+    const float turn = std::remainder(chosenYaw - stickYaw, FullTurn);
     stickYaw += std::clamp(turn, -ThumbDegreesPerFrame, ThumbDegreesPerFrame);
     const Vec3 direction = DirectionOfYaw(stickYaw);
     Post(Phase::Move, *pressedAt + Vec2(direction.x, direction.z) * ThumbReachPixels);

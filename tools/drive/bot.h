@@ -3,7 +3,8 @@
 
 #include <optional>
 
-#include "drive/game.h"
+#include "drive/bot_tactics.h"
+#include "engine/core/random.h"
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 
@@ -21,13 +22,15 @@ public:
     void Act();
 
 private:
-    void Steer(engine::Object& stick, float wantedYaw);
+    void Decide(const Match& match);
+    void Steer(engine::Object& stick);
     void TakeRevive();
     void Press(engine::Vec2 point);
     void Lift();
     void Post(engine::PointerInput::Phase phase, engine::Vec2 point);
 
     Aim aim;
+    engine::RandomStream lapses{1};
     // Where the finger came down, while it is on the screen.
     std::optional<engine::Vec2> pressedAt;
     engine::Vec2 finger{0};
