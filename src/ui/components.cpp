@@ -5,6 +5,13 @@
 #include "ui/match/cdk_gift_ui_ctr.h"
 #include "ui/match/change_scene_ui_ctr.h"
 #include "ui/match/coin_gift_ui_ctr.h"
+#include "ui/match/game_over_ui_ctr.h"
+#include "ui/match/game_time_add_ui_ctr.h"
+#include "ui/match/gaming_ui_ctr.h"
+#include "ui/match/matching_ui_ctr.h"
+#include "ui/match/no_video_ui_ctr.h"
+#include "ui/match/settings_ui_ctr.h"
+#include "ui/match/stop_ui_ctr.h"
 #include "ui/menu/gift_ui_ctr.h"
 #include "ui/menu/main_ui_ctr.h"
 #include "ui/menu/navigate_to_scene_ui_ctr.h"
@@ -20,10 +27,24 @@ void RegisterUiComponents() {
     RegisterComponent<CdkGiftUICtr>("CdkGiftUICtr");
     RegisterComponent<ChangeSceneUICtr>("ChangeSceneUICtr");
     RegisterComponent<CoinGiftUICtr>("CoinGiftUICtr");
+    RegisterComponent<GameOverUICtr>("GameOverUICtr");
+    RegisterComponent<GameTimeAddUICtr>("GameTimeAddUICtr");
+    RegisterComponent<GamingBimbalUICtr>("GamingBimbalUICtr");
+    RegisterComponent<GamingBountyUICtr>("GamingBountyUICtr");
+    RegisterComponent<GamingCityUICtr>("GamingCityUICtr");
+    RegisterComponent<GamingEndlessUICtr>("GamingEndlessUICtr");
+    RegisterComponent<GamingUICtr>("GamingUICtr");
     RegisterComponent<GiftUICtr>("GiftUICtr");
+    RegisterComponent<LeaderMarker>("LeaderMarker");
     RegisterComponent<MainUICtr>("MainUICtr");
+    RegisterComponent<Matching2UICtr>("Matching2UICtr");
+    RegisterComponent<MatchingUICtr>("MatchingUICtr");
     RegisterComponent<NavigateToSceneUICtr>("NavigateToSceneUICtr");
     RegisterComponent<NewGuildUICtr>("NewGuildUICtr");
+    RegisterComponent<NoVideoUICtr>("NoVideoUICtr");
+    RegisterComponent<RankBoard>("RankBoard");
+    RegisterComponent<SettingsUICtr>("SettingsUICtr");
+    RegisterComponent<StopUICtr>("StopUICtr");
     RegisterComponent<WelfareCenterUICtr>("WelfareCenterUICtr");
 }
 
