@@ -39,9 +39,9 @@ constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime
 
 // clang-format off
 constexpr Mode Modes[] = {
-    {"Classic", SceneName::Game,    "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 120, time 30", 1, 860, 4.6f, false, 2, "kills 1, death 0 0",
+    {"Classic", SceneName::Game,    "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 111, time 30", 1, 860, 4.6f, false, 2, "kills 1, death 0 0",
      "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode "},
-    {"Themed",  SceneName::Bimbal,  "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 210, time 20", 0, 860, 4.6f, false, 2, "kills 1, death 0 0",
+    {"Themed",  SceneName::Bimbal,  "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 222, time 20", 0, 860, 4.6f, false, 2, "kills 1, death 0 0",
      "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode "},
     {"Endless", SceneName::Endless, "Box_MatchingUI",  48, "Global", 19, 80, false, 1.2f, "time 1",            0, 860, 4.6f, false, 3, "death 1 0",
      "UpInitLevel UpSpeedLevel "},
@@ -60,6 +60,7 @@ protected:
         sdk.limited = 20;
         sdk.bounty = 30;
         sdk.city = 40;
+        sdk.BossLevels = {111, 222};
         saved.SetItem(PlayerInfoMode::BimbalLevel, 2);
     }
 
