@@ -1,5 +1,5 @@
 // The bubble above a dragon's head: a copy of "RoleInfo" or "BossRoleInfo", or of their gold twins for the player,
-// "OwnRoleInfo" and "OwnBossRoleInfo".
+// "OwnRoleInfo", "OwnBossRoleInfo" and, in the menu, "ShowcaseRoleInfo".
 #pragma once
 
 #include <string_view>

@@ -51,11 +51,10 @@ void MainSceneSnake::BiteNowAndThen() {
 }
 
 Task<> MainSceneSnake::InitRoleInfo() {
-    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("OwnRoleInfo");
+    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("ShowcaseRoleInfo");
     if (!pooled) co_return;
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
     // The ring tells the player from rivals, and the menu has none.
-    RoleInfo->Child("ring").SetActive(false);
     UpdateRoleInfo(Level);
 }
 

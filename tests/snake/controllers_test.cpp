@@ -141,7 +141,7 @@ TEST_F(Controllers, TheShowcaseSlithersInPlaceAndLeavesNothingBehind) {
     EXPECT_EQ(CountShown("Adsorb"), 1);
     head.Destroy();
     RunFrames();
-    EXPECT_EQ(CountShown("Dragon") + CountShown("Adsorb") + CountShown("OwnRoleInfo"), 0);
+    EXPECT_EQ(CountShown("Dragon") + CountShown("Adsorb") + CountShown("ShowcaseRoleInfo"), 0);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         for (const std::string& name : {HeadTemplate(304), BodyTemplate(304), TailTemplate(304)}) Pooled(name);
         for (const char* name : {"FoodGroup/SnakeFood304", "FoodGroup/CoinFood", "SnakeFoods/SnakeFood"}) Pooled(name);
-        for (const char* name : {"RoleInfo", "OwnRoleInfo"}) Pooled(name);
+        for (const char* name : {"RoleInfo", "OwnRoleInfo", "ShowcaseRoleInfo"}) Pooled(name);
     }
 
     TestArena& arena = Build();
