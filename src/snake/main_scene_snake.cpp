@@ -54,7 +54,6 @@ Task<> MainSceneSnake::InitRoleInfo() {
     const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("ShowcaseRoleInfo");
     if (!pooled) co_return;
     RoleInfo = companions.Add(pooled->Copy(), Self(), Self().LocalScale().z);
-    // The ring tells the player from rivals, and the menu has none.
     UpdateRoleInfo(Level);
 }
 
