@@ -8,12 +8,19 @@
 #include "ui/match/game_over_ui_ctr.h"
 #include "ui/match/game_time_add_ui_ctr.h"
 #include "ui/match/gaming_ui_ctr.h"
+#include "ui/match/list_result_pages.h"
+#include "ui/match/lobby_pages.h"
 #include "ui/match/matching_ui_ctr.h"
+#include "ui/match/multiplier_gauge.h"
+#include "ui/match/multiplier_pages.h"
 #include "ui/match/no_video_ui_ctr.h"
+#include "ui/match/result2_ui_ctr.h"
+#include "ui/match/reward_pages.h"
 #include "ui/match/settings_ui_ctr.h"
 #include "ui/match/stop_ui_ctr.h"
 #include "ui/menu/gift_ui_ctr.h"
 #include "ui/menu/main_ui_ctr.h"
+#include "ui/menu/mode_ui_ctr.h"
 #include "ui/menu/navigate_to_scene_ui_ctr.h"
 #include "ui/menu/new_guild_ui_ctr.h"
 #include "ui/menu/welfare_center_ui_ctr.h"
@@ -24,9 +31,18 @@ void RegisterUiComponents() {
     using engine::RegisterComponent;
 
     RegisterComponent<BossUICtr>("BossUICtr");
+    RegisterComponent<BountyResultUICtr>("BountyResultUICtr");
+    RegisterComponent<BountyRewardUICtr>("BountyRewardUICtr");
+    RegisterComponent<BountyUICtr>("BountyUICtr");
     RegisterComponent<CdkGiftUICtr>("CdkGiftUICtr");
     RegisterComponent<ChangeSceneUICtr>("ChangeSceneUICtr");
+    RegisterComponent<CityResultUICtr>("CityResultUICtr");
+    RegisterComponent<CityRewardUICtr>("CityRewardUICtr");
+    RegisterComponent<CityUICtr>("CityUICtr");
     RegisterComponent<CoinGiftUICtr>("CoinGiftUICtr");
+    RegisterComponent<EndlessResultUICtr>("EndlessResultUICtr");
+    RegisterComponent<EndlessRewardUICtr>("EndlessRewardUICtr");
+    RegisterComponent<EndlessUICtr>("EndlessUICtr");
     RegisterComponent<GameOverUICtr>("GameOverUICtr");
     RegisterComponent<GameTimeAddUICtr>("GameTimeAddUICtr");
     RegisterComponent<GamingBimbalUICtr>("GamingBimbalUICtr");
@@ -39,10 +55,15 @@ void RegisterUiComponents() {
     RegisterComponent<MainUICtr>("MainUICtr");
     RegisterComponent<Matching2UICtr>("Matching2UICtr");
     RegisterComponent<MatchingUICtr>("MatchingUICtr");
+    RegisterComponent<ModeUICtr>("ModeUICtr");
+    RegisterComponent<MultiplierGauge>("MultiplierGauge");
     RegisterComponent<NavigateToSceneUICtr>("NavigateToSceneUICtr");
     RegisterComponent<NewGuildUICtr>("NewGuildUICtr");
     RegisterComponent<NoVideoUICtr>("NoVideoUICtr");
     RegisterComponent<RankBoard>("RankBoard");
+    RegisterComponent<Result2UICtr>("Result2UICtr");
+    RegisterComponent<ResultUICtr>("ResultUICtr");
+    RegisterComponent<RewardUICtr>("RewardUICtr");
     RegisterComponent<SettingsUICtr>("SettingsUICtr");
     RegisterComponent<StopUICtr>("StopUICtr");
     RegisterComponent<WelfareCenterUICtr>("WelfareCenterUICtr");

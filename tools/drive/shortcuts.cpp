@@ -2,9 +2,11 @@
 
 #include "drive/path.h"
 #include "engine/assets/assets.h"
+#include "engine/core/settings.h"
 #include "framework/pages/game_ui_ctr.h"
 #include "framework/pages/ui_page.h"
 #include "framework/scenes/scene_controller.h"
+#include "framework/util/match_records.h"
 
 namespace ravlo::drive {
 
@@ -12,8 +14,23 @@ using namespace engine;
 
 namespace {
 
+std::vector<GameRoleInfo> ToRanking(const Json& rows) {
+    std::vector<GameRoleInfo> ranking;
+    for (const Json& row : rows.Items()) {
+        Settings fields(row);
+        ranking.push_back({.IsPlayer = fields.Get("player", false),
+                           .Kill = fields.Get("kills", 0),
+                           .Level = fields.Get("level", 1),
+                           .NickName = fields.Get<std::string>("name", "Rival"),
+                           .SkinIndex = fields.Get("skin", 0)});
+        fields.RejectUnknown();
+    }
+    return ranking;
+}
+
 Param ToParam(const Json& json) {
     if (json.IsNull()) return {};
+    if (json.IsList()) return ToRanking(json);
     if (json.IsBool()) return json.Bool();
     if (json.IsInteger()) return json.As<int>();
     if (json.IsNumber()) return json.As<float>();

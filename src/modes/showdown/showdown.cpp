@@ -30,6 +30,7 @@ constexpr float FloorScale = 1000;
 
 void Showdown::OnOpend(const ParamList& param) {
     PooledScene::OnOpend(param);
+    gamingData = param.GetOr(0, GamingData());
     PlayerSnake = {.level = param.Get<int>(1), .skinIndex = param.Get<int>(3)};
     BossSnake = {.level = param.Get<int>(4), .skinIndex = param.Get<int>(5)};
     RoleInfoList = param.GetOr(6, std::vector<GameRoleInfo>());

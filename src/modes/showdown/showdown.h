@@ -26,7 +26,10 @@ public:
     // Starts the approach without waiting for anything.
     void LoadComponent() { MoveCenter(); }
     void LoadedTitle();
+    bool PlayerWins() const { return PlayerSnake.level >= BossSnake.level; }
 
+    // Of the match that led here.
+    GamingData gamingData;
     Duelist PlayerSnake;
     Duelist BossSnake;
     engine::Handle<engine::Object> WinRole;
@@ -47,7 +50,6 @@ private:
     void EatPiecesInReach();
     void GameOver();
 
-    bool PlayerWins() const { return PlayerSnake.level >= BossSnake.level; }
     Duelist& Loser() { return PlayerWins() ? BossSnake : PlayerSnake; }
 
     const GameMode mode;

@@ -18,6 +18,16 @@ void GamePage::BackToMenu() {
     LeaveFor<MainManager>(SceneName::Main);
 }
 
+engine::Tween GamePage::Unfold(std::string_view name, float seconds) const {
+    Element(name).SetLocalScale({1, 0, 1});
+    return engine::Tween::Scale(Element(name), engine::Vec3(1), seconds);
+}
+
+engine::Task<> GamePage::OpenLeaderboard(ParamList param) {
+    const bool hasConsented = co_await SDKManager::Instance().CheckUserInfo();
+    OpenUI(hasConsented ? UINameEnum::Rank2 : UINameEnum::RankConfirmUI, param);
+}
+
 bool GamePage::AreVideoMarksShown() { return SDKManager::Instance().VideoIconStatus == "0"; }
 
 void GamePage::ShowVideoMarks() const {

@@ -1,6 +1,7 @@
 // The base of this game's pages, with the habits that they share.
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "framework/pages/ui_page.h"
 #include "framework/scenes/scene_controller.h"
 #include "ui/common/rewarded_video.h"
@@ -25,11 +26,15 @@ protected:
     static constexpr float BoxFadeSeconds = 0.5f;
 
     void FadeInBox(std::string_view box) const { FadeIn(box, BoxFadeSeconds); }
+    // Grows the element from a horizontal line to its full height.
+    engine::Tween Unfold(std::string_view name, float seconds) const;
     // Shows every "ad_icon" or hides them all, as the remote configuration says.
     void ShowVideoMarks() const;
     static bool AreVideoMarksShown();
     // Tells the advertising service of a moment, such as "SkinUIOpen".
     static void AdHook(std::string_view key);
+    // Opens the online boards, or the consent page for a player who has not yet agreed to them.
+    engine::Task<> OpenLeaderboard(ParamList param = {});
 
     RewardedVideo video{this};
 

@@ -71,11 +71,6 @@ void MainUICtr::main_playBtnClickEvent() {
     AdHook("StartGameBtn");
 }
 
-engine::Task<> MainUICtr::main_rank2BtnClickEvent() {
-    const bool hasConsented = co_await SDKManager::Instance().CheckUserInfo();
-    OpenUI(hasConsented ? UINameEnum::Rank2 : UINameEnum::RankConfirmUI);
-}
-
 void MainUICtr::main_moregameClickEvent() { SDKManager::Instance().TriggerSDK("OpenMoreGame"); }
 
 void MainUICtr::UpdateUI() {

@@ -21,7 +21,7 @@ public:
     void main_settingsBtnClickEvent() { OpenUI(UINameEnum::Settings); }
     void main_skinBtnClickEvent() { OpenUI(UINameEnum::Skin); }
     void main_mileageBtnClickEvent() { OpenUI(UINameEnum::Rank); }
-    engine::Task<> main_rank2BtnClickEvent();
+    void main_rank2BtnClickEvent() { OpenLeaderboard(); }
     void main_welfareBtnClickEvent() { OpenUI(UINameEnum::WelfareCenterUI); }
     void main_leftGiftBtnClickEvent() { OpenUI(UINameEnum::NavigateToSceneUI); }
     void main_giftBtnClickEvent() { OpenUI(UINameEnum::GiftUI); }
