@@ -53,9 +53,9 @@ void Bot::Decide(const Match& match) {
 
 void Bot::Steer(Object& stick) {
     if (!pressedAt) {
-        const Vec2 center = CenterOf(stick);
-        const Object* touched = Pointers::HitTest(center);
-        if (touched && touched->IsWithin(stick)) Press(center);
+        const Vec2 rest = CenterOf(stick.Child("normalPos"));
+        const Object* touched = Pointers::HitTest(rest);
+        if (touched && touched->IsWithin(stick)) Press(rest);
         return;
     }
     const float turn = std::remainder(chosenYaw - stickYaw, FullTurn);

@@ -1,5 +1,6 @@
 // Plays the same short match in every mode, and holds what happens against one table.
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "framework/saves/gift_modes.h"
 #include "match_fixture.h"
 #include "snake/body/snake_boss_role.h"
@@ -32,6 +33,7 @@ struct Mode {
     std::string_view killAndDeath;
     // Those of OptionalRequests that it answers.
     std::string_view requests;
+    std::string_view expertTitle;
 };
 
 constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",   "UpSpeedLevel",
@@ -40,15 +42,15 @@ constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime
 // clang-format off
 constexpr Mode Modes[] = {
     {"Classic", SceneName::Game,    "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 111, time 30", 1, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode "},
+     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode ", "限时模式"},
     {"Themed",  SceneName::Bimbal,  "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 222, time 20", 0, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode "},
+     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode ", "Tunrow大挑战"},
     {"Endless", SceneName::Endless, "Box_MatchingUI",  48, "Global", 19, 80, false, 1.2f, "time 1",            0, 860, 4.6f, false, 3, "death 1 0",
-     "UpInitLevel UpSpeedLevel "},
+     "UpInitLevel UpSpeedLevel ", "无尽模式"},
     {"Bounty",  SceneName::Bounty,  "Box_MatchingUI",  48, "Global", 19, 30, false, 1.0f, "time 40",           0, 860, 4.6f, true,  2, "death 2 0",
-     "AddGameTime GameAddGameTime "},
+     "AddGameTime GameAddGameTime ", "赏金模式"},
     {"City",    SceneName::City,    "Box_Matching2UI", 11, "Global",  4, 80, false, 1.2f, "time 49",           0,   0, 3.2f, false, 3, "death 4 0",
-     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel "},
+     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel ", "城市模式"},
 };
 // clang-format on
 
@@ -98,6 +100,8 @@ TEST_P(ModeDifferences, AtTheOpening) {
 
 TEST_P(ModeDifferences, InPlay) {
     sdk.MainProp = "1";
+    sdk.OpenVideo();
+    sdk.SuccessVideo();
     GiftMode{}.AddGiftCount(1);
     Open(mode.scene);
     EXPECT_EQ(Player().Level, 11);
@@ -108,6 +112,7 @@ TEST_P(ModeDifferences, InPlay) {
     EXPECT_EQ(GiftMode{}.GetItem(GiftMode::CurUseGiftCount), mode.giftsUsed);
     EXPECT_EQ(match->Foods.Count(), mode.food);
     EXPECT_EQ(saved.GetItem(PlayerInfoMode::GameCount), 1);
+    EXPECT_THAT(Scene::Require("Text_Content").Require<Text>().Content(), testing::HasSubstr(mode.expertTitle));
 
     SetLevel(Player(), 1000);
     test::RunSeconds(4);
