@@ -15,7 +15,8 @@ public:
     static constexpr IntKey BimbalLevel = LevelKey("BimbalLevel");
 
     // Upgrades, and boosts kept for use in a match
-    static constexpr IntKey InitLevel = LevelKey("InitLevel");
+    // The expert mode raises the first by 100,000 at a time; prices and gifts that grow with it must still fit an int.
+    static constexpr IntKey InitLevel{.name = "InitLevel", .initial = 1, .min = 1, .max = 400'001};
     static constexpr IntKey Speed = LevelKey("Speed");
     static constexpr IntKey Magnet = LevelKey("Magnet");
     static constexpr IntKey GamingMagnet{"GamingMagnet"};
