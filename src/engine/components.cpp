@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/motion/animator.h"
+#include "engine/physics/flat_body.h"
 #include "engine/physics/trigger_box.h"
 #include "engine/render/camera.h"
 #include "engine/render/floor.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents() {
     RegisterComponent<Particles>("Particles");
     RegisterComponent<Sprite>("Sprite");
     RegisterComponent<Animator>("Animator");
+    RegisterComponent<FlatBody>("FlatBody");
     RegisterComponent<TriggerBox>("TriggerBox");
 
     RegisterComponent<Button>("Button");

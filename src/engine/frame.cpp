@@ -3,6 +3,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/flat_body.h"
 #include "engine/physics/trigger_box.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
@@ -18,6 +19,7 @@ void RunFrame() {
     while (Time::TakeFixedStep()) {
         Component::Run(Step::FixedStep);
         TriggerBox::ReportContacts();
+        FlatBody::StepAll();
     }
     Component::Run(Step::FirstFrame);
     Component::Run(Step::Update);

@@ -6,6 +6,9 @@
 #include "modes/city_manager.h"
 #include "modes/endless_manager.h"
 #include "modes/gaming_manager.h"
+#include "modes/bacon/bacon.h"
+#include "modes/bacon/bacon_manager.h"
+#include "modes/bacon/hand.h"
 #include "modes/menu/main_manager.h"
 
 namespace ravlo {
@@ -19,6 +22,11 @@ void RegisterModesComponents() {
     RegisterComponent<BountyManager>("BountyManager");
     RegisterComponent<BimbalManager>("BimbalManager");
     RegisterComponent<CityManager>("CityManager");
+    RegisterComponent<BaconManager>("BaconManager");
+    RegisterComponent<AttackedObject>("AttackedObject");
+    RegisterComponent<HandAnimeObject>("HandAnimeObject");
+    RegisterComponent<HandObject>("HandObject");
+    RegisterComponent<PanObject>("PanObject");
 }
 
 }  // namespace ravlo

@@ -24,6 +24,7 @@
 #include "ui/menu/navigate_to_scene_ui_ctr.h"
 #include "ui/menu/new_guild_ui_ctr.h"
 #include "ui/menu/welfare_center_ui_ctr.h"
+#include "ui/match/gaming_bacon_ui_ctr.h"
 
 namespace ravlo {
 
@@ -67,6 +68,7 @@ void RegisterUiComponents() {
     RegisterComponent<SettingsUICtr>("SettingsUICtr");
     RegisterComponent<StopUICtr>("StopUICtr");
     RegisterComponent<WelfareCenterUICtr>("WelfareCenterUICtr");
+    RegisterComponent<GamingBaconUICtr>("GamingBaconUICtr");
 }
 
 }  // namespace ravlo

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/color.h"
-#include "engine/render/enrolled.h"
 #include "engine/render/view.h"
+#include "engine/scene/enrolled.h"
 #include "engine/scene/layer.h"
 
 namespace engine {

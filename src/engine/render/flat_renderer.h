@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/render/enrolled.h"
+#include "engine/scene/enrolled.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/color.h"
-#include "engine/render/enrolled.h"
+#include "engine/scene/enrolled.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // units. A plate grows and shrinks as a thing in the world would, but only so far that it stays legible.
 #pragma once
 
-#include "engine/render/enrolled.h"
+#include "engine/scene/enrolled.h"
 
 namespace engine {
 

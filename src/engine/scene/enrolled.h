@@ -1,4 +1,4 @@
-// A component that the renderer can find without a search: while it runs, it is on the roster of its kind.
+// A component that can be found without a search: while it runs, it is on the roster of its kind.
 #pragma once
 
 #include "engine/core/lasting.h"
