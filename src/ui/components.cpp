@@ -7,6 +7,7 @@
 #include "ui/match/coin_gift_ui_ctr.h"
 #include "ui/match/game_over_ui_ctr.h"
 #include "ui/match/game_time_add_ui_ctr.h"
+#include "ui/match/gaming_bacon_ui_ctr.h"
 #include "ui/match/gaming_ui_ctr.h"
 #include "ui/match/list_result_pages.h"
 #include "ui/match/lobby_pages.h"
@@ -24,7 +25,6 @@
 #include "ui/menu/navigate_to_scene_ui_ctr.h"
 #include "ui/menu/new_guild_ui_ctr.h"
 #include "ui/menu/welfare_center_ui_ctr.h"
-#include "ui/match/gaming_bacon_ui_ctr.h"
 
 namespace ravlo {
 

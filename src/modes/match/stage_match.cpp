@@ -1,5 +1,7 @@
 #include "modes/match/stage_match.h"
 
+#include "framework/scenes/scene_controller.h"
+#include "modes/bacon/bacon_manager.h"
 #include "modes/match/roaming_boss.h"
 #include "services/rank_data_manager.h"
 
@@ -13,6 +15,10 @@ void StageMatch::OnOpend(const ParamList& param) {
 void StageMatch::GameStartUIEvent() {
     SendEventToUI(CtrEventEnum::BossLevelUpdate, {Rules.ladder.BossLevel()});
     TimedMatch::GameStartUIEvent();
+}
+
+void StageMatch::GamingBaconUIEvent() const {
+    SceneController::Instance().LoadScene<BaconManager>(SceneName::GameBacon);
 }
 
 void StageMatch::OnArenaReady() {

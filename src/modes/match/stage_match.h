@@ -11,8 +11,9 @@ public:
     void OnOpend(const ParamList& param) override;
 
     void GameStartUIEvent() override;
+    void GamingBaconUIEvent() const;
 
-    RAVLO_HANDLERS(WithSkinPreview, UpSpeedLevelUIEvent, UpMagnetLevelUIEvent, ChangePlaneUIEvent);
+    RAVLO_HANDLERS(WithSkinPreview, UpSpeedLevelUIEvent, UpMagnetLevelUIEvent, ChangePlaneUIEvent, GamingBaconUIEvent);
 
 protected:
     StageMatch(const MatchRules& rules, const TimeLimit& limit) : WithSkinPreview(rules, limit) {}
