@@ -1,8 +1,11 @@
 #include "modes/city_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
+#include "snake/rules/city_role_ctrs.h"
 
 namespace ravlo {
 
@@ -14,6 +17,8 @@ constexpr Vec3 MapPlace{0, 0.01f, 0};
 // From here on so much of the town is in view that its shadows cost more than they show.
 constexpr int ShadowlessLevel = 200;
 
+bool Holds(const Bounds& bounds, Vec3 point) { return glm::clamp(point, bounds.min, bounds.max) == point; }
+
 }  // namespace
 
 CityManager::CityManager()
@@ -21,8 +26,9 @@ CityManager::CityManager()
                   .matchingPage = UINameEnum::Matching2UI,
                   .hud = UINameEnum::GamingCityUI,
                   .title = "城市模式",
-                  .rivals = Breed::Of<CitySnakeRole, AISnakeRoleCtr>(),
-                  .restyledPlayer = Breed::Of<CitySnakeRole, PlayerSnakeRoleCtr>(),
+                  .player = Breed::Of<SnakeRole, CityPlayerSnakeRoleCtr>(),
+                  .rivals = Breed::Of<CitySnakeRole, CityAISnakeRoleCtr>(),
+                  .restyledPlayer = Breed::Of<CitySnakeRole, CityPlayerSnakeRoleCtr>(),
                   .playerSpeedUp = ConfigCtr::OutPropSpeedUp,
                   .crowd = {.size = ConfigCtr::CityAICount, .mostFromBoard = 4, .tableRows = ConfigCtr::CityAICount},
                   .food = {},
@@ -40,6 +46,9 @@ Task<> CityManager::InitCity() {
     const Handle<Object> pattern = co_await GetPrefabPoolObj("Map");
     MapObj = pattern->Copy({.position = MapPlace});
     pattern->SetActive(false);
+    for (TriggerBox* box : MapObj->Child("Obstacles").GetAllInTree<TriggerBox>()) {
+        ObstaclesBoxList.push_back({box, box->WorldBounds()});
+    }
 }
 
 Vec3 CityManager::PlayerStart() {
@@ -59,6 +68,25 @@ Vec3 CityManager::RespawnPoint() { return posList[Random::IndexIn(posList)]; }
 
 void CityManager::OnZoomChanged() {
     Scene::Require("CityLight").Require<Light>().shadows = PlayerCtr().Level < ShadowlessLevel;
+}
+
+void CityManager::OnMatchFrame() {
+    if (State() != GameState::Read) ObstaclePlayerCheck();
+}
+
+// Each obstacle throws back one snake in a frame, the first of the ranking.
+void CityManager::ObstaclePlayerCheck() {
+    for (const Obstacle& obstacle : ObstaclesBoxList) {
+        const auto isInside = [&](Handle<Object> head) { return Holds(obstacle.bounds, head->Position()); };
+        const auto head = std::ranges::find_if(standings.RoleList, isInside);
+        if (head == standings.RoleList.end()) continue;
+
+        const Vec3 away = TurnOutOf(*obstacle.box, **head);
+        auto& snake = (*head)->Require<SnakeRoleCtr>();
+        if (!snake.snakeRole->IsMoving()) continue;
+        snake.BackMove(away, false);
+        snake.TurnRigid();
+    }
 }
 
 }  // namespace ravlo
