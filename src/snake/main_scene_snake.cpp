@@ -67,12 +67,12 @@ void MainSceneSnake::AddLevel(int levels) {
 }
 
 Task<> MainSceneSnake::AddSpeed() {
-    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Fx/SpeedUp");
+    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Fx/ShowcaseSpeedUp");
     if (pooled && !std::exchange(IsAddSpeed, true)) AttachCopy(*pooled, Self(), SpeedEffectOffset);
 }
 
 Task<> MainSceneSnake::AddMagnet() {
-    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Fx/Adsorb");
+    const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Fx/ShowcaseAdsorb");
     if (pooled && !std::exchange(IsAddMagnet, true)) Adsorb = companions.Add(pooled->Copy(), Self(), 1);
 }
 

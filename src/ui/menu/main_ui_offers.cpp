@@ -72,6 +72,8 @@ void MainUICtr::UpdatePropMagnet() { SetText("prop_upmagnet", Setting("L_B_MAGNE
 
 void MainUICtr::Offer(const Boost& boost) {
     const auto apply = [boost] {
+        // If the video ends while a match is loading, there is no dragon yet for the event to act on.
+        if (boost.promise) *boost.promise = true;
         GameUICtr::Instance().SendEventToSceneManager(boost.event,
                                                       boost.amount ? ParamList{*boost.amount} : ParamList{});
     };

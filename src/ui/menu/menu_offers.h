@@ -37,14 +37,18 @@ struct Boost {
     std::string_view button;
     std::string_view adType;
     std::string_view event;
-    std::optional<int> amount;
+    std::optional<int> amount = {};
+    // The flag that carries it into the next match, if it has one.
+    bool* promise = nullptr;
 };
 
 inline constexpr int BoostSeconds = 10;
 
-inline constexpr Boost MagnetBoost{"main_magnetPropBtn", "MagnetProp", UIEventEnum::AddMagnet, {}};
-inline constexpr Boost SpeedBoost{"main_speedPropBtn", "SpeedProp", UIEventEnum::AddSpeed, {}};
-inline constexpr Boost LevelBoost{"main_levelPropBtn", "LevelProp", UIEventEnum::AddInitLevel, MenuBoosts::BoostLevels};
+inline constexpr Boost MagnetBoost{
+    "main_magnetPropBtn", "MagnetProp", UIEventEnum::AddMagnet, {}, &MenuBoosts::IsAddMagnet};
+inline constexpr Boost SpeedBoost{"main_speedPropBtn", "SpeedProp", UIEventEnum::AddSpeed, {}, &MenuBoosts::IsAddSpeed};
+inline constexpr Boost LevelBoost{"main_levelPropBtn", "LevelProp", UIEventEnum::AddInitLevel, MenuBoosts::BoostLevels,
+                                  &MenuBoosts::IsAddLevel};
 inline constexpr Boost TimeBoost{"main_timeAddPropBtn", "TimeAdd", UIEventEnum::AddGameTime, BoostSeconds};
 
 }  // namespace ravlo
