@@ -58,7 +58,8 @@ Task<> MainSceneSnake::InitRoleInfo() {
 }
 
 void MainSceneSnake::UpdateRoleInfo(int level) {
-    if (RoleInfo) LevelLabel::SetLevel(*RoleInfo, level + Addlevel);
+    Level = level;
+    if (RoleInfo) LevelLabel::SetLevel(*RoleInfo, Level + Addlevel);
 }
 
 void MainSceneSnake::AddLevel(int levels) {

@@ -34,7 +34,7 @@ TEST_F(MainMenu, TheGiftCountdownShowsMinutesWheneverItShowsHours) {
 }
 
 TEST_F(MainMenu, TheStageStopsAtTheTablesEndAndRemoteBossLevelsReachOnlySoFar) {
-    Configure("BossLevels", "11,22");
+    Configure("BossLevels", "11;22");
     OpenMenu();
     const BossStageData& last = BossStageData::GetAllData().back();
     for (const auto& [saved, stage, boss] :
