@@ -36,15 +36,15 @@ struct Mode {
     std::string_view expertTitle;
 };
 
-constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",   "UpSpeedLevel",
-                                                 "InitBigGift", "ChangePlane",     "UpdateSkinMode"};
+constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",    "UpSpeedLevel",
+                                                 "InitBigGift", "ChangePlane",     "UpdateSkinMode", "GamingBacon"};
 
 // clang-format off
 constexpr Mode Modes[] = {
     {"Classic", SceneName::Game,    "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 111, time 30", 1, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode ", "限时模式"},
+     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel InitBigGift ChangePlane UpdateSkinMode GamingBacon ", "限时模式"},
     {"Themed",  SceneName::Bimbal,  "Box_MatchingUI",  48, "Bounty", 19, 20, true,  1.0f, "boss 222, time 20", 0, 860, 4.6f, false, 2, "kills 1, death 0 0",
-     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode ", "Tunrow大挑战"},
+     "AddGameTime GameAddGameTime UpSpeedLevel ChangePlane UpdateSkinMode GamingBacon ", "Tunrow大挑战"},
     {"Endless", SceneName::Endless, "Box_MatchingUI",  48, "Global", 19, 80, false, 1.2f, "time 1",            0, 860, 4.6f, false, 3, "death 1 0",
      "UpInitLevel UpSpeedLevel ", "无尽模式"},
     {"Bounty",  SceneName::Bounty,  "Box_MatchingUI",  48, "Global", 19, 30, false, 1.0f, "time 40",           0, 860, 4.6f, true,  2, "death 2 0",
