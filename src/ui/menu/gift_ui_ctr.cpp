@@ -53,20 +53,20 @@ void GiftUICtr::UpdateUI() {
 
 void GiftUICtr::gift_freegetBtnClickEvent() {
     if (IsFreeGiftTaken()) return;
-    GrantPacks(FreePacks(), SDKManager::Instance().zengsongTime);
+    GrantPacks(FreePacks(), "恭喜获得" + SDKManager::Instance().zengsongTime + "份大礼包!");
     GiftMode().SetItem(GiftMode::GiftNewGet, 1);
     Close();
 }
 
 DailyGiftPage::Payment GiftUICtr::Gift() const {
-    return [](int step) { GrantPacks(step, step == 1 ? "一" : "两"); };
+    return [](int step) { GrantPacks(step, step == 1 ? "恭喜获得一份大礼包!" : "恭喜获得两份大礼包!"); };
 }
 
-void GiftUICtr::GrantPacks(int packs, const std::string& inWords) {
+void GiftUICtr::GrantPacks(int packs, std::string_view toast) {
     GiftMode().AddGiftCount(packs);
     GameUICtr::Instance().SendEventToSceneManager(UIEventEnum::InitBigGift);
     GetGift(packs);
-    SDKManager::Instance().ShowToast("恭喜获得" + inWords + "份大礼包!");
+    SDKManager::Instance().ShowToast(toast);
 }
 
 void GiftUICtr::GetGift(int count) {

@@ -19,7 +19,7 @@ private:
     void UpdateUI() override;
     Payment Gift() const override;
 
-    static void GrantPacks(int packs, const std::string& inWords);
+    static void GrantPacks(int packs, std::string_view toast);
     // The coins that come with that many packs.
     static void GetGift(int count);
 };
