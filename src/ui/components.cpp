@@ -21,9 +21,15 @@
 #include "ui/match/stop_ui_ctr.h"
 #include "ui/menu/gift_ui_ctr.h"
 #include "ui/menu/main_ui_ctr.h"
+#include "ui/menu/mileage_ui_ctr.h"
 #include "ui/menu/mode_ui_ctr.h"
 #include "ui/menu/navigate_to_scene_ui_ctr.h"
 #include "ui/menu/new_guild_ui_ctr.h"
+#include "ui/menu/rank2_ui_ctr.h"
+#include "ui/menu/rank_dialogs.h"
+#include "ui/menu/rank_ui_ctr.h"
+#include "ui/menu/skin_offers.h"
+#include "ui/menu/skin_ui_ctr.h"
 #include "ui/menu/welfare_center_ui_ctr.h"
 
 namespace ravlo {
@@ -51,21 +57,30 @@ void RegisterUiComponents() {
     RegisterComponent<GamingCityUICtr>("GamingCityUICtr");
     RegisterComponent<GamingEndlessUICtr>("GamingEndlessUICtr");
     RegisterComponent<GamingUICtr>("GamingUICtr");
+    RegisterComponent<GetSkinUICtr>("GetSkinUICtr");
     RegisterComponent<GiftUICtr>("GiftUICtr");
     RegisterComponent<LeaderMarker>("LeaderMarker");
     RegisterComponent<MainUICtr>("MainUICtr");
     RegisterComponent<Matching2UICtr>("Matching2UICtr");
     RegisterComponent<MatchingUICtr>("MatchingUICtr");
+    RegisterComponent<MileageUICtr>("MileageUICtr");
     RegisterComponent<ModeUICtr>("ModeUICtr");
     RegisterComponent<MultiplierGauge>("MultiplierGauge");
     RegisterComponent<NavigateToSceneUICtr>("NavigateToSceneUICtr");
+    RegisterComponent<NewGitfUICtr>("NewGitfUICtr");
     RegisterComponent<NewGuildUICtr>("NewGuildUICtr");
+    RegisterComponent<NewSkinUICtr>("NewSkinUICtr");
     RegisterComponent<NoVideoUICtr>("NoVideoUICtr");
+    RegisterComponent<Rank2UICtr>("Rank2UICtr");
     RegisterComponent<RankBoard>("RankBoard");
+    RegisterComponent<RankConfirmUICtr>("RankConfirmUICtr");
+    RegisterComponent<RankRuleUICtr>("RankRuleUICtr");
+    RegisterComponent<RankUICtr>("RankUICtr");
     RegisterComponent<Result2UICtr>("Result2UICtr");
     RegisterComponent<ResultUICtr>("ResultUICtr");
     RegisterComponent<RewardUICtr>("RewardUICtr");
     RegisterComponent<SettingsUICtr>("SettingsUICtr");
+    RegisterComponent<SkinUICtr>("SkinUICtr");
     RegisterComponent<StopUICtr>("StopUICtr");
     RegisterComponent<WelfareCenterUICtr>("WelfareCenterUICtr");
     RegisterComponent<GamingBaconUICtr>("GamingBaconUICtr");

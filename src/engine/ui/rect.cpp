@@ -36,12 +36,13 @@ void Rect::Configure(Settings& settings) {
     const bool hasSize = settings.Read("size", beyondAnchors);
     const glm::bvec2 hasLength{settings.Read("width", beyondAnchors.x), settings.Read("height", beyondAnchors.y)};
     const auto margins = settings.Get("margin", Margins{});
+    const Vec4 span = settings.Get("span", Vec4(0, 0, 1, 1));
     Vec2 at = settings.Get("at", Vec2(Self().LocalPosition()));
     for (int axis = 0; axis < 2; ++axis) {
         hugs[axis] = !stretches[axis] && !hasSize && !hasLength[axis];
         if (!stretches[axis]) continue;
-        anchorMin[axis] = 0;
-        anchorMax[axis] = 1;
+        anchorMin[axis] = span[axis];
+        anchorMax[axis] = span[axis + 2];
         beyondAnchors[axis] = -margins.Total()[axis];
         at[axis] += margins.low[axis] + beyondAnchors[axis] * pivot[axis];
     }

@@ -1,14 +1,16 @@
 #include "ui/common/game_page.h"
 
 #include "framework/pages/game_ui_ctr.h"
+#include "framework/saves/player_info_mode.h"
+#include "framework/util/tool.h"
 #include "modes/menu/main_manager.h"
 #include "services/sdk_manager.h"
 
 namespace ravlo {
 
-void GamePage::RefreshMainPage() {
+void GamePage::RefreshMainPage(std::string_view event) {
     auto& pages = GameUICtr::Instance();
-    if (pages.FindPage(UINameEnum::Main)) pages.SendEventToUI(UINameEnum::Main, UIEventEnum::UpdateUI);
+    if (pages.FindPage(UINameEnum::Main)) pages.SendEventToUI(UINameEnum::Main, event);
 }
 
 void GamePage::AnnounceLeaving() { GameUICtr::Instance().SendEventToSceneManager(UIEventEnum::ChangeOpen); }
@@ -34,6 +36,12 @@ void GamePage::ShowVideoMarks() const {
     Self().ForTree([](engine::Object& element) {
         if (element.Name() == "ad_icon") element.SetActive(AreVideoMarksShown());
     });
+}
+
+void GamePage::ShowPurse(const std::string& coins, const std::string& gems) const {
+    const PlayerInfoMode player;
+    SetText(coins + "/amountTxt", Tool::GetNumberAbbreviation(player.GetItem(PlayerInfoMode::Coin), 1));
+    SetText(gems + "/amountTxt", Tool::GetNumberAbbreviation(player.GetItem(PlayerInfoMode::Gem), 1));
 }
 
 void GamePage::AdHook(std::string_view key) { SDKManager::Instance().GetAdById(key); }

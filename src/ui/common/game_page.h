@@ -10,8 +10,8 @@ namespace ravlo {
 
 class GamePage : public UIPage {
 public:
-    // Has the main page, if it is open, show the saved coins and gems afresh.
-    static void RefreshMainPage();
+    // Has the main page, if it is open, show the saved coins and gems afresh, or whatever else `event` names.
+    static void RefreshMainPage(std::string_view event = UIEventEnum::UpdateUI);
 
     // Tells the present manager that its scene is about to go, then loads the next.
     template <class Manager>
@@ -31,6 +31,8 @@ protected:
     // Shows every "ad_icon" or hides them all, as the remote configuration says.
     void ShowVideoMarks() const;
     static bool AreVideoMarksShown();
+    // Writes the saved coins and gems into the "amountTxt" of these two counters.
+    void ShowPurse(const std::string& coins, const std::string& gems) const;
     // Tells the advertising service of a moment, such as "SkinUIOpen".
     static void AdHook(std::string_view key);
     // Opens the online boards, or the consent page for a player who has not yet agreed to them.

@@ -53,9 +53,7 @@ void RewardPage::reward_cancelBtnClickEvent() {
 }
 
 void RewardPage::UpdateUI() const {
-    const PlayerInfoMode saved;
-    SetText("reward_gem/amountTxt", Tool::GetNumberAbbreviation(saved.GetItem(PlayerInfoMode::Gem)));
-    SetText("reward_coin/amountTxt", Tool::GetNumberAbbreviation(saved.GetItem(PlayerInfoMode::Coin)));
+    ShowPurse("reward_coin", "reward_gem");
     ShowVideoMarks();
 }
 

@@ -74,9 +74,7 @@ void MainUICtr::main_playBtnClickEvent() {
 void MainUICtr::main_moregameClickEvent() { SDKManager::Instance().TriggerSDK("OpenMoreGame"); }
 
 void MainUICtr::UpdateUI() {
-    const PlayerInfoMode player;
-    SetText("main_coin/amountTxt", Tool::GetNumberAbbreviation(player.GetItem(PlayerInfoMode::Coin)));
-    SetText("main_gem/amountTxt", Tool::GetNumberAbbreviation(player.GetItem(PlayerInfoMode::Gem)));
+    ShowPurse("main_coin", "main_gem");
     SetText("GameStatus/bossTxt", fmt::format("第 {} 关", ClassicLadder.Stage().Id));
     SetText("GameStatus/bossLevelTex", fmt::format("Lv {}", ClassicLadder.BossLevel()));
     for (const Upgrade& upgrade : {LevelUpgrade, SpeedUpgrade, MagnetUpgrade}) ShowUpgrade(upgrade);
