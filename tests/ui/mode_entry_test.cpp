@@ -59,14 +59,15 @@ TEST_F(ModeEntries, TheExpertModeLiftsTheLocks) {
 }
 
 TEST_F(ModeEntries, CardsShowTheirOwnBossAndThisWeeksRecords) {
+    // The two tables that come with the game climb alike.
+    const_cast<BossStageBimbalData&>(BossStageBimbalData::GetAllData().back()).Type = "777";
     player.SetItem(Saved::Level, 5000);
     player.SetItem(Saved::BimbalLevel, 5000);
     records::Bounty.Add(70);
     SetClock({2026, 1, 11, 23});
     Open(UINameEnum::ModeUI);
     EXPECT_EQ(TextOf("boss_level"), BossStageData::GetAllData().back().Type + "级");
-    EXPECT_EQ(TextOf("bimbalboss_level"), BossStageBimbalData::GetAllData().back().Type + "级");
-    EXPECT_NE(TextOf("bimbalboss_level"), TextOf("boss_level"));
+    EXPECT_EQ(TextOf("bimbalboss_level"), "777级");
     EXPECT_EQ(TextOf("bounty_level"), "$70");
     EXPECT_EQ(TextOf("city_level"), "第 999 名");
 

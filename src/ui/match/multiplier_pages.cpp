@@ -40,7 +40,7 @@ void MultiplierPage::reward_adRewardBtnClickEvent() {
     if (!IsClaimable()) return;
     const int coins = Gauge().Stop() * Coin;
     video.Offer({.adType = std::string(adType)},
-                {.grant = [coins, gems = Gem] { PayMatchReward(coins, gems); }, .show = [this] { Celebrate(); }});
+                {.grant = [coins, gems = Gem] { GetReward(coins, gems); }, .show = [this] { Celebrate(); }});
 }
 
 MultiplierGauge& MultiplierPage::Gauge() const { return Element<MultiplierGauge>("reward_gauge"); }

@@ -99,7 +99,7 @@ std::string Result2UICtr::HeadOf(const GameRoleInfo& role) const {
 }
 
 void Result2UICtr::PayAndLeave() const {
-    PayMatchReward(Coin, 0);
+    RewardPage::GetReward(Coin, 0);
     AdHook("ResultClose");
     BackToMenu();
 }

@@ -13,7 +13,7 @@ constexpr float UnfoldSeconds = 0.3f;
 
 }  // namespace
 
-void PayMatchReward(int coins, int gems) {
+void RewardPage::GetReward(int coins, int gems) {
     PlayerInfoMode saved;
     saved.AddItem(PlayerInfoMode::Coin, coins);
     saved.AddItem(PlayerInfoMode::Gem, gems);
@@ -47,7 +47,7 @@ void RewardPage::OnClose(const ParamList& param) {
 void RewardPage::reward_cancelBtnClickEvent() {
     if (!IsClaimable()) return;
     IsClose = true;
-    PayMatchReward(Coin, Gem);
+    GetReward(Coin, Gem);
     CloseUI();
     AdHook("ReGameBtn");
 }

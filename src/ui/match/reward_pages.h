@@ -5,11 +5,11 @@
 
 namespace ravlo {
 
-// Adds to the purse, with the sound of it.
-void PayMatchReward(int coins, int gems);
-
 class RewardPage : public GamePage {
 public:
+    // Adds to the purse, with the sound of it.
+    static void GetReward(int coins, int gems);
+
     void InitView() override;
     void OnOpend(const ParamList& param) override;
     void OnClose(const ParamList& param) override;
