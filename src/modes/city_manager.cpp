@@ -71,7 +71,7 @@ void CityManager::OnZoomChanged() {
 }
 
 void CityManager::OnMatchFrame() {
-    if (State() != GameState::Read) ObstaclePlayerCheck();
+    if (IsGameStart()) ObstaclePlayerCheck();
 }
 
 // Each obstacle throws back one snake in a frame, the first of the ranking.

@@ -32,6 +32,7 @@ private:
     void OnZoomChanged() override;
     void OnMatchFrame() override;
 
+    bool IsGameStart() const { return State() != GameState::Read; }
     engine::Task<> InitCity();
     void ObstaclePlayerCheck();
 
