@@ -83,6 +83,7 @@ constexpr Form Forms[] = {
     {"text", Compared<ParseText>},
     {"saved", Compared<ParseSaved>},
     {"count", Compared<ParseCount>},
+    {"heading", Compared<ParseHeading>},
     {"stat", Compared<ParseStat>},
     {"logged", Logged},
 };

@@ -8,6 +8,7 @@
 #include "drive/elements.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
+#include "snake/arena.h"
 
 namespace ravlo::drive {
 
@@ -81,6 +82,14 @@ Reading ParseCount(Words& words) {
     return OfObject(words, [](Object& object) {
         return Value{std::to_string(std::ranges::count_if(object.Children(), &Object::IsActiveSelf))};
     });
+}
+
+Reading ParseHeading(Words&) {
+    return [](Game&) {
+        const Arena* arena = SceneBase::Active<Arena>();
+        if (!arena || !arena->Player) return Value{"there is no player's snake", false};
+        return Value{std::to_string(std::lround(YawOf(arena->Player->Forward())))};
+    };
 }
 
 Reading ParseStat(Words& words) {

@@ -23,6 +23,8 @@ Reading ParseText(Words& words);
 Reading ParseSaved(Words& words);
 // PATH: how many active children it has.
 Reading ParseCount(Words& words);
+// Where the player's snake is facing, in whole degrees from -180 to 180: 0 is up the screen and 90 to the right.
+Reading ParseHeading(Words& words);
 // NAME: one of the statistics.
 Reading ParseStat(Words& words);
 // All of them, as "name=value ...".

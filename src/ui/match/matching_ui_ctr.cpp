@@ -89,6 +89,7 @@ void MatchingPage::ShowCrowleInfo(const GamingData& data) {
 
     auto& list = Element<ScrollView>("mc_list");
     const Object& slots = list.Content().Self();
+    if (size > slots.ChildCount()) throw Error("{} players do not fit {} slots", size, slots.ChildCount());
     for (int spare = size; spare < slots.ChildCount(); ++spare) slots.Child(spare).SetActive(false);
 
     Tween::Progress(this, static_cast<float>(MatcingSecond), [this, &list, size](float share) {
