@@ -155,8 +155,9 @@ Instruction Print(Words& words) {
         std::string_view name;
         Reading (*parse)(Words&);
     };
-    static constexpr Subject Subjects[] = {{"text", ParseText}, {"saved", ParseSaved}, {"count", ParseCount}, {"heading", ParseHeading},
-                                           {"stat", ParseStat}, {"stats", ParseStats}, {"tree", ParseTree}};
+    static constexpr Subject Subjects[] = {{"text", ParseText},       {"saved", ParseSaved}, {"count", ParseCount},
+                                           {"heading", ParseHeading}, {"stat", ParseStat},   {"stats", ParseStats},
+                                           {"tree", ParseTree}};
     return [read = words.Choose("what to print", Subjects).parse(words)](Game& game) {
         const Value value = read(game);
         if (!value.found) throw Error("{}", value.text);

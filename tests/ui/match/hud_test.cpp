@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "framework/events/time_manager.h"
 #include "hud_fixture.h"
 #include "support/canned_boards.h"
 #include "support/log_watch.h"
@@ -116,7 +118,8 @@ TEST_F(HudTest, TheCityKeepsTheBestFinalPlace) {
     for (const auto [place, record] : {std::pair{5, 5}, {6, 5}, {2, 2}}) {
         GameUICtr::Instance().CloseAll();
         Open(UINameEnum::GamingCityUI);
-        match->GameResult();
+        // Each HUD starts the match anew, which would then report rankings of its own.
+        TimeManager::Instance().ClearTime(match);
         const Ranking ranks = WithPlayerAt(*match, place);
         match->SendEventToUI(CtrEventEnum::GameRankUpdate, {WithPlayerAt(*match, 1), match->Player});
         match->SendEventToUI(CtrEventEnum::GameRankUpdate, {ranks, match->Player});
