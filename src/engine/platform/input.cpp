@@ -14,6 +14,8 @@ constexpr size_t KeyCount = static_cast<size_t>(Key::Escape) + 1;
 
 struct State {
     std::vector<InputEvent> posted;
+    // The two lists change places every frame, so that neither has to grow again.
+    std::vector<InputEvent> handedOut;
     Signal<const InputEvent&> events;
     std::bitset<KeyCount> held, pressed, released;
     std::vector<Touch> touches;
@@ -74,7 +76,9 @@ void Dispatch() {
     state.pressed.reset();
     state.released.reset();
     for (Touch& touch : state.touches) touch.beganThisFrame = touch.movedThisFrame = false;
-    for (const InputEvent& event : std::exchange(state.posted, {})) {
+    state.handedOut.clear();
+    state.handedOut.swap(state.posted);
+    for (const InputEvent& event : state.handedOut) {
         if (const auto* key = std::get_if<KeyInput>(&event)) state.Track(*key);
         if (const auto* pointer = std::get_if<PointerInput>(&event)) state.Track(*pointer);
         state.events(event);
