@@ -4,7 +4,6 @@
 
 #include "engine/physics/trigger_box.h"
 #include "engine/render/camera.h"
-#include "framework/util/parse.h"
 #include "modes/match/match.h"
 #include "snake/body/snake_body.h"
 #include "snake/tags.h"
@@ -36,15 +35,6 @@ constexpr int HalfTurn = 180;
 constexpr float SightOverViewSize = 1.7f;
 
 Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
-
-// The row named by the last three digits of a city object's name, or of its group's.
-const CityData* CityKind(const Object& object) {
-    constexpr size_t Digits = 3;
-    const std::string& name = object.Name();
-    const auto id = name.size() < Digits ? std::nullopt : ParseNumber(name.substr(name.size() - Digits));
-    if (id) return CityData::FindDataById(*id);
-    return object.Parent() ? CityKind(*object.Parent()) : nullptr;
-}
 
 // Where to make for to meet a snake's head.
 Vec3 Ahead(const SnakeRoleCtr& snake, Vec3 from) {

@@ -180,6 +180,8 @@ float SpeedBonus(int upgrade);
 // The entry of `table` for the band that `level` falls into.
 int ForLevelBand(const LevelBands& table, int level);
 
+// The row of a city object, or of the group that it is a part of; null when there is none.
+const CityData* CityKind(const engine::Object& item);
 // The level of the snake that dropped this food. Throws if its name is no number.
 int DropperLevel(const engine::Object& item);
 

@@ -23,6 +23,9 @@ std::optional<int> CityId(const Object& object) {
     return object.Name().size() < IdDigits ? std::nullopt : ParseNumber(NameEnding(object));
 }
 
+// A part without an id of its own belongs to the group above it, which is eaten whole.
+auto& WholeOf(auto& item) { return !CityId(item) && item.Parent() ? *item.Parent() : item; }
+
 void SwitchBoxes(Object& city, bool isGroup, bool on) {
     if (!isGroup) return city.Require<TriggerBox>().SetEnabled(on);
     for (TriggerBox* box : city.GetAllInTree<TriggerBox>()) box->SetEnabled(on);
@@ -30,11 +33,15 @@ void SwitchBoxes(Object& city, bool isGroup, bool on) {
 
 }  // namespace
 
+const CityData* CityKind(const Object& item) {
+    const std::optional<int> id = CityId(WholeOf(item));
+    return id ? CityData::FindDataById(*id) : nullptr;
+}
+
 void SnakeRoleCtr::EatCity(Object& item, bool effect) {
     GamingManager->Foods.Remove(item);
-    // A part without an id of its own belongs to the group above it, which is eaten whole.
-    const bool isGroup = !CityId(item) && item.Parent();
-    Object& city = isGroup ? *item.Parent() : item;
+    Object& city = WholeOf(item);
+    const bool isGroup = &city != &item;
     const std::optional<int> id = CityId(city);
     if (!id) return Log::Warning(" EatCity error str1 :  {}", NameEnding(city));
     const CityData& kind = CityData::GetDataById(*id);
