@@ -76,6 +76,20 @@ TEST_F(Resources, ReleasesWhatItMadeAndMakesNothingForASceneThatHasGone) {
     EXPECT_FALSE(late.IsDone());
 }
 
+TEST_F(Resources, ReleasesOneInstanceOrOneAddressAndLeavesTheRest) {
+    const auto first = resources.LoadPrefab("Magnet");
+    const auto second = resources.LoadPrefab("Magnet");
+    const auto other = resources.LoadPrefab("Shield");
+    RunFrames();
+
+    resources.ReleasePrefab(*first.Result());
+    EXPECT_FALSE(first.Result());
+    EXPECT_TRUE(second.Result());
+    resources.ReleaseAssets("Assets/ArtResources/Prefabs/Magnet.prefab");
+    EXPECT_FALSE(second.Result());
+    EXPECT_TRUE(other.Result());
+}
+
 using Sounds = OnBench;
 
 TEST_F(Sounds, GoWhenTheyEndWhileMusicStaysUntilCleared) {

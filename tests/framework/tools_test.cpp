@@ -2,8 +2,12 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/trigger_box.h"
+#include "engine/scene/scene.h"
+#include "framework/components.h"
+#include "framework/scenes/prop_item.h"
 #include "framework/util/collision_tool.h"
 #include "framework/util/tool.h"
+#include "support/frames.h"
 #include "support/temp_folder.h"
 
 namespace ravlo {
@@ -94,6 +98,35 @@ TEST(CollisionTool, TestsAndPushesInTheGroundPlane) {
     EXPECT_TRUE(CollisionTool::CollisionCorrectionBoxByPoint(head, {10, 0, 0}, box));
     EXPECT_EQ(head.Position(), Vec3(12, 0, 0));
     EXPECT_FALSE(CollisionTool::CollisionCorrectionBoxByPoint(head, {10, 0, 0}, box));
+
+    head.SetPosition({0.5f, 0, -2.5f});
+    const auto& snout = head.Add<TriggerBox>(Vec3(0), Vec3(2));
+    EXPECT_TRUE(CollisionTool::CollisionCorrectionBoxByBox(head, box.Self(), snout, box));
+    EXPECT_EQ(head.Position(), Vec3(0.5f, 0, -3));
+
+    // A wall that is long in x, turned to lie along z.
+    EXPECT_TRUE(CollisionTool::CheckAndCorrectPointBoxCollision(head, box, Vec3(0), {10, 1, 2}, FromEuler({0, 90, 0})));
+    EXPECT_NEAR(glm::distance(head.Position(), Vec3(1, 0, -3)), 0, 1e-4f);
+}
+
+TEST(Tool, ChangesModelsOnlyOfObjectsThatAreStillThere) {
+    RegisterFrameworkComponents();
+    Object& stand = Object::Create("stand");
+    Object& gone = Object::Create("gone");
+    Object::Create("old", &stand);
+    stand.SetPosition({5, 0, 0});
+    EXPECT_EQ(Tool::GetModSize(stand), Vec3(0));
+
+    Tool::ChangeMode({gone, stand}, "Magnet");
+    gone.Destroy();
+    test::RunFrames(3);
+
+    ASSERT_EQ(stand.ChildCount(), 1);
+    EXPECT_EQ(Tool::FindObjectByName("old", stand), nullptr);
+    EXPECT_EQ(stand.Child(0).Position(), stand.Position());
+    EXPECT_GT(Tool::GetModSize(stand).x, 0);
+    stand.DestroyNow();
+    EXPECT_EQ(Scene::FindComponent<PropItem>(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene.h"
 #include "support/answers.h"
@@ -17,21 +19,24 @@ using testing::ElementsAre;
 
 constexpr const char* PrefsKey = "PLURN_SDK_KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY";
 
-TEST(CloudArchive, SurvivesARestart) {
-    const test::TempFolder folder;
-    Prefs::Open(folder.Path());
+// Ends as a killed program would, with nothing closed or flushed.
+[[noreturn]] void WriteRecordsAndDie(const std::string& folder) {
+    Prefs::Open(folder);
     PlurnSdk::Instance().CloudArchive_SetData("a", 2, "older");
     PlurnSdk::Instance().CloudArchive_SetData("a", 3, "x");
-    EXPECT_EQ(Prefs::GetText(PrefsKey), R"({"a":{"Key":"a","Version":3,"Content":"x"}})");
     PlurnSdk::Instance().CloudArchive_SetData("b", 5'000'000'000, "");
     test::RunFrames();
-    EXPECT_THAT(folder.Read("save.json"), testing::HasSubstr("5000000000"));
+    std::_Exit(EXIT_SUCCESS);
+}
 
-    Prefs::Close();
-    LocalHostCloudArchiveServer::Instance().Self().DestroyNow();
-    PlurnSdk::Instance().Self().DestroyNow();
+TEST(CloudArchive, SurvivesARestart) {
+    const test::TempFolder folder;
+    ASSERT_EXIT(WriteRecordsAndDie(folder.Path()), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    ASSERT_FALSE(PlurnSdk::HasInstance());
+
     Prefs::Open(folder.Path());
-
+    EXPECT_EQ(Prefs::GetText(PrefsKey),
+              R"({"a":{"Key":"a","Version":3,"Content":"x"},"b":{"Key":"b","Version":5000000000,"Content":""}})");
     test::Answers answers;
     PlurnSdk::Instance().CloudArchive_GetData("a", answers.Ok(), answers.Fail());
     PlurnSdk::Instance().CloudArchive_GetData("c", answers.Ok(), answers.Fail());
