@@ -9,11 +9,19 @@
 #include "engine/core/json.h"
 #include "engine/core/task.h"
 #include "framework/events/param_list.h"
+#include "framework/tables/config_ctr.h"
 
 namespace ravlo {
 
 // The numbers by which the leaderboard service knows its boards.
-enum class BoardType { Endless = 9, Day = 11, Kill = 12, Global = 13, Bounty = 14, City = 15 };
+enum class BoardType {
+    Endless = ConfigCtr::EndlessRankType,
+    Day = ConfigCtr::DayRankType,
+    Kill = ConfigCtr::KillRankType,
+    Global = ConfigCtr::GlobalRankType,
+    Bounty = ConfigCtr::BountyRankType,
+    City = ConfigCtr::CityRankType,
+};
 
 // The dates read "yyyy-MM-dd". The first pair bounds the season, the second the scores that count.
 struct RankRequest {

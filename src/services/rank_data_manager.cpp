@@ -1,6 +1,6 @@
 #include "services/rank_data_manager.h"
 
-#include "engine/core/random.h"
+#include "framework/util/built_in_head.h"
 #include "framework/util/tool.h"
 #include "services/sdk_manager.h"
 
@@ -10,8 +10,6 @@ namespace {
 using engine::Json;
 
 constexpr int RowsAsked = 99;
-constexpr int BuiltInHeads = 13;
-constexpr TimeStamp SeasonStart = 1698613200016;
 
 DateTime ThisMonth() { return Tool::GetDateTimeMonthFirstDay(DateTime::UtcNow()); }
 
@@ -38,7 +36,7 @@ RankRequest RequestFor(const Board& board, int localScore) {
     const std::string today = Tool::DateToString(DateTime::UtcNow());
     return {.type = board.type,
             .total = RowsAsked,
-            .start = Tool::DateToString(Tool::TimeStampToDateTime(SeasonStart)),
+            .start = Tool::DateToString(Tool::TimeStampToDateTime(ConfigCtr::LeagueTime)),
             .end = today,
             .UpdateStart = Tool::DateToString(board.windowStart()),
             .UpdateEnd = today,
@@ -100,7 +98,7 @@ RemoteRankData RankDataManager::Read(std::string_view answer) {
         if (!IsKept(row)) continue;
         const std::string& uid = data.list.emplace_back(ReadRow(row)).uid;
         if (HeadUrlMap.contains(uid) || !row.Get<std::string>("userIcon").empty()) continue;
-        HeadUrlMap[uid] = "Icon/Head/head" + std::to_string(engine::Random::Range(0, BuiltInHeads));
+        HeadUrlMap[uid] = RandomBuiltInHead();
     }
     return data;
 }

@@ -36,6 +36,12 @@ void RankData::Read(const RowReader& row) {
     row.Read("NickName", NickName);
 }
 
+int RemoteConfig::ValueOf(std::string_view key) {
+    const std::vector<RemoteConfig>& rows = GetDataByType(key);
+    if (rows.empty()) detail::ThrowTableError(TableName, "has no row of the Type " + std::string(key));
+    return rows.front().NameNumber();
+}
+
 void SkinStageRewardData::Read(const RowReader& row) {
     DataRow::Read(row);
     row.Read("Play_count", Play_count);

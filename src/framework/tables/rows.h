@@ -78,7 +78,8 @@ struct RankData : DataRow, DataBase<RankData> {
 // A numeric setting, whose key is Type.
 struct RemoteConfig : DataRow, DataBase<RemoteConfig> {
     static constexpr std::string_view TableName = "RemoteConfig";
-    int Value() const { return NameNumber(); }
+    // That of the key's first row. A key that no row has is an error.
+    static int ValueOf(std::string_view key);
 };
 
 struct SkinStageRewardData : DataRow, DataBase<SkinStageRewardData> {

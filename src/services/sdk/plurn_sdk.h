@@ -53,7 +53,7 @@ public:
     void WaitTo(float time, Action<> callback);
     void StartDelayedCallback(float delay, Action<> callback);
 
-    // Steps that only an editor's build has work for.
+    // Hooks for development builds; this one has no work for them.
     void Build() {}
     void InitializePayResultCallBackInEditor() {}
     void InitializeGiftResultCallBackInEditor() {}

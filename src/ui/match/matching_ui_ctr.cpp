@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/events/time_manager.h"
 #include "framework/pages/game_ui_ctr.h"
+#include "framework/util/built_in_head.h"
 #include "framework/widgets/matching_head_ui.h"
 #include "modes/gaming_base_manager.h"
 #include "services/rank_data_manager.h"
@@ -25,8 +26,6 @@ constexpr int SecondMs = 1000;
 constexpr int FullListSeconds = 1;
 constexpr float ListTop = 1;
 constexpr float JustPastListBottom = -0.008f;
-
-std::string BuiltInHead(int number) { return "Icon/Head/head" + std::to_string(number); }
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void MatchingPage::Reveal(int count) {
     while (revealed < count) {
         const Entrant& entrant = crowd[revealed];
         const auto& slot = Element<ScrollView>("mc_list").Content().Self().Child(revealed).Require<MatchingHeadUI>();
-        slot.ShowInfo(entrant.head.empty() ? BuiltInHead(Random::Range(0, builtInHeads)) : entrant.head, entrant.name,
+        slot.ShowInfo(entrant.head.empty() ? RandomBuiltInHead(builtInHeads) : entrant.head, entrant.name,
                       entrant.isPlayer);
         SetText("mc_number", ++revealed);
     }

@@ -1,6 +1,5 @@
 #include "ui/match/result2_ui_ctr.h"
 
-#include "engine/core/random.h"
 #include "framework/tables/config_ctr.h"
 #include "modes/gaming_base_manager.h"
 #include "modes/showdown/showdown.h"
@@ -95,7 +94,7 @@ void Result2UICtr::FindOwnProfile() {
 std::string Result2UICtr::HeadOf(const GameRoleInfo& role) const {
     const auto known = HeadUrl.find(role.NickName);
     if (known != HeadUrl.end() && !known->second.empty()) return known->second;
-    return fmt::format("Icon/Head/head{}", engine::Random::Range(0, BuiltInHeads));
+    return RandomBuiltInHead(BuiltInHeads);
 }
 
 void Result2UICtr::PayAndLeave() const {

@@ -1,6 +1,7 @@
 // The page that ends every match. Parameters: the GameMode, the ranking as GameRoleInfo rows, the GameResultReason.
 #pragma once
 
+#include "framework/util/built_in_head.h"
 #include "ui/match/result_page.h"
 
 namespace ravlo {
@@ -23,7 +24,7 @@ private:
     std::string HeadOf(const GameRoleInfo& role) const;
     void PayAndLeave() const;
 
-    std::string MyHead = "Icon/Head/head0";
+    std::string MyHead = BuiltInHead(0);
     std::string MyName = "您";
     // By nickname, the avatars of computer snakes that were named after a leaderboard's players.
     std::map<std::string, std::string> HeadUrl;

@@ -22,11 +22,7 @@ int CoinBoostAt(int level) {
     return coins;
 }
 
-std::string Setting(std::string_view type) {
-    const auto& rows = RemoteConfig::GetDataByType(type);
-    if (rows.empty()) detail::ThrowTableError(RemoteConfig::TableName, "has no row of the Type " + std::string(type));
-    return std::to_string(rows.front().Value());
-}
+std::string Setting(std::string_view key) { return std::to_string(RemoteConfig::ValueOf(key)); }
 
 }  // namespace
 
