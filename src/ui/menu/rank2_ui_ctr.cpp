@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/tables/config_ctr.h"
+#include "framework/util/built_in_head.h"
 #include "framework/widgets/super_scale_view.h"
 #include "services/rank_data_manager.h"
 #include "services/sdk_manager.h"
@@ -23,7 +24,7 @@ std::string HeadOf(const std::string& uid, const std::string& picture, int spare
     if (!picture.empty()) return picture;
     const auto& heads = RankDataManager::Instance().HeadUrlMap;
     const auto known = heads.find(uid);
-    return known != heads.end() ? known->second : fmt::format("Icon/Head/head{}", spareHead);
+    return known != heads.end() ? known->second : BuiltInHead(spareHead);
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ TEST(PlurnSdk, AResultClassOfTheWrongKindIsRefusedByName) {
     EXPECT_FALSE(Sdk().GetVideoFlag());
 }
 
+TEST(PlurnSdk, ABoundClassThatIsNoChannelGivesWayToTheDemo) {
+    ClassRegistry::Register("Plurn.PlurnTestSdk", [] { return std::make_shared<Creatable>(); });
+    const test::LogWatch log;
+    test::Answers answers;
+    Sdk().Login(answers.Noting("in"), answers.Noting("refused"));
+    EXPECT_THAT(answers.Take(), ElementsAre("in"));
+    EXPECT_EQ(log.Count("using DemoSdk"), 1);
+}
+
 TEST(PlurnSdk, WithoutAChannelEveryAnswerIsNeutral) {
     PlurnSdk& sdk = WithoutChannel();
     test::Answers answers;
