@@ -5,23 +5,16 @@
 #include <map>
 
 #include "engine/assets/picture.h"
-#include "engine/render/png.h"
 #include "support/log_watch.h"
 #include "support/loopback_server.h"
-#include "support/temp_folder.h"
+#include "support/png_bytes.h"
 
 namespace ravlo {
 namespace {
 
-std::string PngOfSize(int width, int height) {
-    const test::TempFolder folder;
-    engine::WritePng(engine::Bitmap(width, height), folder.Path() + "/black.png", engine::PngChannels::Rgb);
-    return folder.Read("black.png");
-}
-
 class Downloads : public testing::Test {
 protected:
-    const std::string png = PngOfSize(3, 2);
+    const std::string png = test::PngOfSize(3, 2);
     const test::LoopbackServer server{[this](httplib::Server& routes) {
         routes.Get("/text", [](const auto&, auto& response) { response.set_content("hello", "text/plain"); });
         routes.Get("/picture", [this](const auto&, auto& response) { response.set_content(png, "image/png"); });

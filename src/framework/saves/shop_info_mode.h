@@ -16,6 +16,8 @@ public:
     static constexpr IntKey UnLockSkinCount{"UnLockSkinCount"};
 
     static constexpr int NoSkin = -1;
+    // The UnLockSkinCount at which the next skin is offered.
+    static constexpr int MatchesToUnlock = 3;
 
     std::string_view GetModeName() const override { return "ShopInfoMode"; }
 

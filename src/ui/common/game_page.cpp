@@ -20,9 +20,9 @@ void GamePage::BackToMenu() {
     LeaveFor<MainManager>(SceneName::Main);
 }
 
-engine::Tween GamePage::Unfold(std::string_view name, float seconds) const {
-    Element(name).SetLocalScale({1, 0, 1});
-    return engine::Tween::Scale(Element(name), engine::Vec3(1), seconds);
+engine::Tween GamePage::Unfold(engine::Object& element, float seconds) {
+    element.SetLocalScale({1, 0, 1});
+    return engine::Tween::Scale(element, engine::Vec3(1), seconds);
 }
 
 engine::Task<> GamePage::OpenLeaderboard(ParamList param) {

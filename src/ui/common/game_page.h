@@ -27,7 +27,8 @@ protected:
 
     void FadeInBox(std::string_view box) const { FadeIn(box, BoxFadeSeconds); }
     // Grows the element from a horizontal line to its full height.
-    engine::Tween Unfold(std::string_view name, float seconds) const;
+    engine::Tween Unfold(std::string_view name, float seconds) const { return Unfold(Element(name), seconds); }
+    static engine::Tween Unfold(engine::Object& element, float seconds);
     // Shows every "ad_icon" or hides them all, as the remote configuration says.
     void ShowVideoMarks() const;
     static bool AreVideoMarksShown();

@@ -23,7 +23,6 @@ constexpr float BurstRadius = 2;
 constexpr float ShowdownBurstRadius = 40;
 constexpr int LingerMilliseconds = 1000;
 
-constexpr int MatchesPerSkinOffer = 3;
 constexpr float UnlockFillSeconds = 1;
 
 }  // namespace
@@ -77,15 +76,15 @@ void RewardUICtr::UnLockSkinUpdate(int skinId) {
     SetPicture("skin_back", portrait, true);
 
     ShopInfoMode shop;
-    const int count = std::min(shop.GetItem(ShopInfoMode::UnLockSkinCount) + 1, MatchesPerSkinOffer);
+    const int count = std::min(shop.GetItem(ShopInfoMode::UnLockSkinCount) + 1, ShopInfoMode::MatchesToUnlock);
     shop.SetItem(ShopInfoMode::UnLockSkinCount, count);
 
     ShowButtons(false);
-    const float progress = static_cast<float>(count) / MatchesPerSkinOffer;
+    const float progress = static_cast<float>(count) / ShopInfoMode::MatchesToUnlock;
     Tween::Number(this, 0, progress, UnlockFillSeconds, [this](float share) {
         ShowUnlockProgress(share);
     }).OnComplete([this, count] {
-        if (count == MatchesPerSkinOffer) OpenUI(UINameEnum::NewSkin);
+        if (count == ShopInfoMode::MatchesToUnlock) OpenUI(UINameEnum::NewSkin);
         ShowButtons(true);
     });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "framework/pages/page_layout.h"
@@ -77,10 +76,7 @@ void RankUICtr::InitView() {
     GamePage::InitView();
     FadeInBox("rank_box");
     for (const char* list : {"rank_topList", "rank_bottomList"}) {
-        for (Object* row : Element(list).Children()) {
-            row->SetLocalScale({1, 0, 1});
-            engine::Tween::Scale(*row, engine::Vec3(1), UnfoldSeconds).SetDelay(BoxFadeSeconds);
-        }
+        for (Object* row : Element(list).Children()) Unfold(*row, UnfoldSeconds).SetDelay(BoxFadeSeconds);
     }
 }
 

@@ -14,8 +14,6 @@ struct SkinTerms {
         Matches,
     };
 
-    static constexpr int MatchesToUnlock = 3;
-
     static SkinTerms Of(const SnackSkinData& skin);
 
     Kind kind;

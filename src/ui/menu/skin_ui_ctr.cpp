@@ -38,7 +38,7 @@ void ShowTerms(const ElementsOf& cell, const SkinTerms& terms) {
     cell.Show("playUnlock", terms.kind == Matches);
     cell.SetText("gemUnlock/amountTxt", terms.price);
     cell.SetText("adUnlock/progress", fmt::format("{}/{}", terms.videosWatched, terms.price));
-    cell.SetText("playUnlock/progress", fmt::format("开局{}/{}次", terms.price, SkinTerms::MatchesToUnlock));
+    cell.SetText("playUnlock/progress", fmt::format("开局{}/{}次", terms.price, ShopInfoMode::MatchesToUnlock));
 }
 
 void CountVideo(const SnackSkinData& skin) {
