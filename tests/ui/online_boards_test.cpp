@@ -1,11 +1,11 @@
 // The online leaderboards, filled from a canned answer, and the consent that leads to them.
+#include "ui/menu/online_boards.h"
 #include "engine/ui/image.h"
 #include "framework/widgets/super_scale_view.h"
 #include "support/canned_boards.h"
 #include "support/loopback_server.h"
 #include "support/page_fixture.h"
 #include "support/png_bytes.h"
-#include "ui/menu/online_boards.h"
 #include "ui/menu/rank_dialogs.h"
 
 namespace ravlo {
@@ -88,9 +88,7 @@ TEST_F(OnlineBoards, ThePlayerIsUnrankedInTheLastRowWithoutAScoreOrWithoutARecor
 TEST_F(OnlineBoards, ALateAvatarSkipsTheRowsThatHaveBeenRecycled) {
     const Vec2 avatarSize(3, 2);
     const LoopbackServer server([](httplib::Server& routes) {
-        routes.Get("/avatar", [](const auto&, auto& response) {
-            response.set_content(PngOfSize(3, 2), "image/png");
-        });
+        routes.Get("/avatar", [](const auto&, auto& response) { response.set_content(PngOfSize(3, 2), "image/png"); });
     });
     auto rows = Rivals(40);
     rows[0].userIcon = rows[20].userIcon = server.Url("/avatar");

@@ -80,6 +80,21 @@ TEST_F(SkinShop, OffersPayAfterTheirPagesHaveClosed) {
     EXPECT_THAT(shop.GetUnLockSkin(), testing::ElementsAre(306));
 }
 
+TEST_F(SkinShop, AnUnlockedSkinStaysOnOfferUntilItsVideoHasBeenWatched) {
+    OpenMenu();
+    shop.SetItem(ShopInfoMode::UnLockSkinCount, 3);
+    Open(UINameEnum::NewSkin);
+    Tap("ns_videoGetBtn");
+    channel.FailVideo();
+    EXPECT_FALSE(shop.HasSkin(306));
+
+    Tap("ns_videoGetBtn");
+    channel.FinishVideo();
+    EXPECT_TRUE(shop.HasSkin(306));
+    EXPECT_EQ(shop.GetItem(ShopInfoMode::UnLockSkinCount), 0);
+    EXPECT_FALSE(IsOpen(UINameEnum::NewSkin));
+}
+
 TEST_F(SkinShop, WithNothingLeftToUnlockTheOfferOnlyResetsTheCount) {
     OpenMenu();
     while (shop.GetUnLockSkinId() != ShopInfoMode::NoSkin) shop.SetUnLockSkin(shop.GetUnLockSkinId());

@@ -84,6 +84,7 @@ constexpr Form Forms[] = {
     {"saved", Compared<ParseSaved>},
     {"count", Compared<ParseCount>},
     {"heading", Compared<ParseHeading>},
+    {"skin", Compared<ParseSkin>},
     {"stat", Compared<ParseStat>},
     {"logged", Logged},
 };

@@ -156,8 +156,8 @@ Instruction Print(Words& words) {
         Reading (*parse)(Words&);
     };
     static constexpr Subject Subjects[] = {{"text", ParseText},       {"saved", ParseSaved}, {"count", ParseCount},
-                                           {"heading", ParseHeading}, {"stat", ParseStat},   {"stats", ParseStats},
-                                           {"tree", ParseTree}};
+                                           {"heading", ParseHeading}, {"skin", ParseSkin},   {"stat", ParseStat},
+                                           {"stats", ParseStats},     {"tree", ParseTree}};
     return [read = words.Choose("what to print", Subjects).parse(words)](Game& game) {
         const Value value = read(game);
         if (!value.found) throw Error("{}", value.text);

@@ -9,6 +9,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
 #include "snake/arena.h"
+#include "snake/body/snake_role.h"
 
 namespace ravlo::drive {
 
@@ -65,6 +66,14 @@ Value TreeOf(const std::vector<Object*>& tops) {
     return lines;
 }
 
+Reading OfPlayer(long (*read)(Object& head)) {
+    return [read](Game&) {
+        const Arena* arena = SceneBase::Active<Arena>();
+        if (!arena || !arena->Player) return Value{"there is no player's snake", false};
+        return Value{std::to_string(read(*arena->Player))};
+    };
+}
+
 }  // namespace
 
 Reading ParseText(Words& words) {
@@ -85,11 +94,11 @@ Reading ParseCount(Words& words) {
 }
 
 Reading ParseHeading(Words&) {
-    return [](Game&) {
-        const Arena* arena = SceneBase::Active<Arena>();
-        if (!arena || !arena->Player) return Value{"there is no player's snake", false};
-        return Value{std::to_string(std::lround(YawOf(arena->Player->Forward())))};
-    };
+    return OfPlayer([](Object& head) -> long { return std::lround(YawOf(head.Forward())); });
+}
+
+Reading ParseSkin(Words&) {
+    return OfPlayer([](Object& head) -> long { return head.Require<SnakeRole>().SkinIndex; });
 }
 
 Reading ParseStat(Words& words) {

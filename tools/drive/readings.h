@@ -25,6 +25,8 @@ Reading ParseSaved(Words& words);
 Reading ParseCount(Words& words);
 // Where the player's snake is facing, in whole degrees from -180 to 180: 0 is up the screen and 90 to the right.
 Reading ParseHeading(Words& words);
+// The id of the skin that the player's snake wears in a match.
+Reading ParseSkin(Words& words);
 // NAME: one of the statistics.
 Reading ParseStat(Words& words);
 // All of them, as "name=value ...".

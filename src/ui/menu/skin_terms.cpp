@@ -16,7 +16,8 @@ SkinTerms SkinTerms::Of(const SnackSkinData& skin) {
     }
 
     const int played = shop.GetItem(ShopInfoMode::UnLockSkinCount);
-    const bool isUnlocked = played == ShopInfoMode::MatchesToUnlock || std::ranges::count(shop.GetUnLockSkin(), skin.Id) > 0;
+    const bool isUnlocked =
+        played == ShopInfoMode::MatchesToUnlock || std::ranges::count(shop.GetUnLockSkin(), skin.Id) > 0;
     if (skin.BuyType != "GemVideo" || isUnlocked) return {Kind::Gems, skin.Spend};
     return {Kind::Matches, ShopInfoMode::MatchesToUnlock - (skin.Id == shop.GetUnLockSkinId() ? played : 0)};
 }
