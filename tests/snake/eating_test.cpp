@@ -1,9 +1,11 @@
+#include "engine/audio/limiter.h"
 #include "engine/physics/trigger_box.h"
 #include "framework/saves/player_info_mode.h"
 #include "framework/scenes/sound_manager.h"
 #include "framework/tables/rows.h"
 #include "snake/test_arena.h"
 #include "support/log_watch.h"
+#include "support/loudspeaker.h"
 #include "support/tables.h"
 
 namespace test {
@@ -86,6 +88,20 @@ TEST_F(Eating, TheMagnetSweepsAtOnceAndThenEverySecond) {
     RunSeconds(9);
     EXPECT_FALSE(player.Magnet);
     EXPECT_EQ(CountShown("Adsorb"), 0);
+}
+
+// While the mix stays under the limiter's ceiling, nothing else in it is turned down.
+TEST_F(Eating, ASweepOfSixtyPiecesIsHeardAndLeavesRoomForOtherSounds) {
+    Loudspeaker device;
+    device.Open();
+    auto& player = AddSnake<PlayerSnakeRoleCtr>({.moves = false});
+    for (int i = 0; i < 60; ++i) AddFood(DirectionOfYaw(6.0f * static_cast<float>(i)) * 6.0f);
+    player.MangetGamingEff();
+    RunFrames(3);
+    ASSERT_EQ(player.Level, 61);
+    const float peak = device.ListenForPeak().x;
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LT(peak, Limiter::Ceiling * 2 / 3);
 }
 
 TEST_F(Eating, APropMagnetLastsByThePlayersUpgrades) {

@@ -1,29 +1,24 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <thread>
-
 #include "engine/assets/assets.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/object.h"
 #include "support/frames.h"
 #include "support/log_watch.h"
+#include "support/loudspeaker.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-constexpr uint32_t Rate = 44100;
+constexpr uint32_t Rate = test::Loudspeaker::Rate;
 constexpr float Tolerance = 0.01f;
 
-// Sounds are constant levels, so the mix can be read off the output. SDL's disk driver stands in for a device.
+// Sounds are constant levels, so the mix can be read off the output.
 class Sound : public testing::Test {
 protected:
     Sound() { Assets::SetFolders({folder.Path()}); }
-    ~Sound() override { Mixer::Close(); }
 
     SoundClipRef Level(Vec2 level, double seconds = 0.25) {
         std::string wav;
@@ -49,29 +44,7 @@ protected:
         return source;
     }
 
-    void OpenDevice(const char* driver = "disk") {
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        setenv("SDL_DISKAUDIOFILE", (folder.Path() + "/output").c_str(), 1);
-        Mixer::OpenDevice();
-    }
-
-    // All that the device has been given, once it has run for so much longer.
-    std::vector<Vec2> Listen(double seconds = 0.4) {
-        const size_t wanted = folder.Read("output").size() + static_cast<size_t>(seconds * Rate) * sizeof(Vec2);
-        std::string bytes;
-        while ((bytes = folder.Read("output")).size() < wanted)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::vector<Vec2> samples(bytes.size() / sizeof(Vec2));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Vec2));
-        return samples;
-    }
-
-    Vec2 ListenForPeak() {
-        Vec2 peak{0};
-        for (const Vec2 sample : Listen()) peak = glm::max(peak, sample);
-        return peak;
-    }
-
+    test::Loudspeaker device;
     test::TempFolder folder;
     int clips = 0;
 };
@@ -79,7 +52,7 @@ protected:
 TEST_F(Sound, PlayingFollowsTheFramesWithADeviceOrWithout) {
     test::LogWatch log;
     for (const char* driver : {"absent", "disk"}) {
-        OpenDevice(driver);
+        device.Open(driver);
         const SoundClipRef clip = Level({0.1f, 0.1f}, 0.51);
         const SoundSource& once = Play(clip);
         SoundSource& loop = Play(clip, {.loop = true});
@@ -106,42 +79,42 @@ TEST_F(Sound, AMissingOrMalformedClipIsNamedOnceAndPlaysNothing) {
 }
 
 TEST_F(Sound, SixtyOfOneSoundLeaveRoomForAnother) {
-    OpenDevice();
+    device.Open();
     const SoundClipRef left = Level({0.2f, 0});
     const SoundClipRef right = Level({0, 0.1f});
     for (int i = 0; i < 60; ++i) Play(left);
     Play(right);
-    const Vec2 peak = ListenForPeak();
+    const Vec2 peak = device.ListenForPeak();
     EXPECT_GT(peak.x, 0.2f - Tolerance);
     EXPECT_LT(peak.x, Limiter::Ceiling - Tolerance);
     EXPECT_NEAR(peak.y, 0.1f, Tolerance);
 }
 
 TEST_F(Sound, LoudSoundsTogetherAreTurnedDownInsteadOfClipped) {
-    OpenDevice();
+    device.Open();
     for (int i = 0; i < 4; ++i) Play(Level({0.8f, 0.2f}), {.loop = true});
-    const Vec2 peak = ListenForPeak();
+    const Vec2 peak = device.ListenForPeak();
     EXPECT_NEAR(peak.x, Limiter::Ceiling, Tolerance);
     EXPECT_NEAR(peak.y, peak.x / 4, Tolerance);
 }
 
 TEST_F(Sound, ALoopHasNoGapAndEndsWithItsObject) {
-    OpenDevice();
+    device.Open();
     SoundSource& music = Play(Level({0.5f, 0.5f}, 0.03), {.loop = true});
-    const std::vector<Vec2> heard = Listen();
+    const std::vector<Vec2> heard = device.Listen();
     const auto start = std::ranges::find_if(heard, [](Vec2 sample) { return sample.x > 0; });
     EXPECT_GT(heard.end() - start, Rate / 4);
     EXPECT_TRUE(std::all_of(start, heard.end(), [](Vec2 sample) { return sample.x > 0.5f - Tolerance; }));
 
     music.Self().DestroyNow();
-    EXPECT_EQ(Listen().back(), Vec2(0));
+    EXPECT_EQ(device.Listen().back(), Vec2(0));
 }
 
 TEST_F(Sound, APositionalSoundComesFromItsSideAndFadesWithDistance) {
-    OpenDevice();
+    device.Open();
     Object::Create("MainCamera");
     Play(Level({0.8f, 0.8f}), {.positional = true}, {40, 0, 0});
-    const Vec2 peak = ListenForPeak();
+    const Vec2 peak = device.ListenForPeak();
     EXPECT_NEAR(peak.x, 0, Tolerance);
     EXPECT_NEAR(peak.y, 0.4f, Tolerance);
 }
