@@ -38,6 +38,7 @@ void CheckStages() {
     ASSERT_EQ(stages.size(), 30u);
     EXPECT_TRUE(IsStrictlyOrdered(stages, &StageRow::BossLevel));
     EXPECT_GE(Distinct(stages, &StageRow::MapName).size(), 6u);
+    EXPECT_EQ(Table::ForStage(999).Id, stages.back().Id);
     for (int id = 1; const StageRow& stage : stages) {
         EXPECT_EQ(stage.Id, id++);
         EXPECT_EQ(SnackSkinData::GetDataById(stage.BossSkin()).IsBoss, 1);
@@ -76,6 +77,7 @@ TEST_F(TableContent, TheLadderAndTheMilestonesAreClimbedInOrder) {
     EXPECT_GE(rivals.size(), 100u);
     EXPECT_EQ(Distinct(rivals, &RankData::NickName).size(), rivals.size());
     EXPECT_TRUE(IsStrictlyOrdered(rivals, &RankData::Score, std::greater()));
+    EXPECT_GT(rivals.back().Score(), 0);
 
     const auto& tiers = WorldRankingRewardData::GetAllData();
     ASSERT_GE(tiers.size(), 10u);

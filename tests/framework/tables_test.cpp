@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <set>
-#include <utility>
-
-#include "engine/assets/assets.h"
+#include "engine/core/error.h"
 #include "engine/platform/device.h"
-#include "framework/tables/config_ctr.h"
 #include "framework/tables/rows.h"
 #include "support/log_watch.h"
 #include "support/tables.h"
@@ -58,44 +54,6 @@ TEST(DataManager, SignalsOnceWhenAllTablesAreIn) {
     DataManager::Init();
     test::RunFrames(5);
     EXPECT_EQ(signals, 1);
-}
-
-template <class Stages>
-void ExpectARisingLadderOfRealBosses() {
-    int lastLevel = 0;
-    for (int id = 1; id <= std::ssize(Stages::GetAllData()); ++id) {
-        const StageRow& stage = Stages::GetDataById(id);
-        EXPECT_GT(stage.BossLevel(), std::exchange(lastLevel, stage.BossLevel())) << id;
-        EXPECT_TRUE(SnackSkinData::GetDataById(stage.BossSkin()).IsBoss) << id;
-        for (const std::string& floor : {stage.MapName, stage.BossMapName}) {
-            EXPECT_NO_THROW(engine::Assets::Document("ArtResources/Prefabs/Plane/" + floor));
-        }
-    }
-    EXPECT_EQ(Stages::ForStage(999).Id, Stages::GetAllData().back().Id);
-}
-
-TEST(GameTables, StagesRiseAndNameWhatExists) {
-    test::LoadTables();
-    ExpectARisingLadderOfRealBosses<BossStageData>();
-    ExpectARisingLadderOfRealBosses<BossStageBimbalData>();
-}
-
-TEST(GameTables, TheLadderHasDistinctRivalsAndRewardsWithinReach) {
-    test::LoadTables();
-    std::set<std::string> names;
-    for (const RankData& rival : RankData::GetAllData()) {
-        EXPECT_TRUE(names.insert(rival.NickName).second) << rival.NickName;
-        EXPECT_GT(rival.Score(), 0);
-    }
-    EXPECT_GE(names.size(), ConfigCtr::AICount);
-
-    // A new player stands below every rival.
-    auto place = static_cast<int>(names.size()) + 1;
-    for (int id = 0; id < std::ssize(WorldRankingRewardData::GetAllData()); ++id) {
-        const int needed = WorldRankingRewardData::GetDataById(id).PlaceNeeded();
-        EXPECT_LT(needed, std::exchange(place, needed));
-    }
-    EXPECT_EQ(place, 1);
 }
 
 }  // namespace
