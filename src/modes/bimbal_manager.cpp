@@ -18,7 +18,7 @@ BimbalManager::BimbalManager()
                   .ladder = BimbalLadder,
                   .crowd = {.board = Crowd::Board::LastLoaded},
                   .rivalSkins = ThemedSkins,
-                  .watchesCityBoard = false},
+                  .titleBoards = {.withCity = false}},
                  {.seconds = &SDKManager::limited, .offers = &SDKManager::GameAddTimeCount, .takesGiftTime = false}) {}
 
 void BimbalManager::OnOpend(const ParamList& param) {

@@ -10,7 +10,7 @@ GamingManager::GamingManager()
                   .title = "限时模式",
                   .crowd = {.board = Crowd::Board::LastLoaded},
                   .giftUse = GiftUse::Spent,
-                  .watchesCityBoard = false},
+                  .titleBoards = {.withCity = false}},
                  {.seconds = &SDKManager::limited, .offers = &SDKManager::GameAddTimeCount}) {}
 
 void GamingManager::OnArenaReady() {

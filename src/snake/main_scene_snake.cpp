@@ -29,8 +29,8 @@ void MainSceneSnake::Init(const ParamList& param) {
 }
 
 Task<> MainSceneSnake::Load() {
-    const Handle<Object> SnakeBodyPrefab = co_await GamingManager->GetPrefabPoolObj(BodyTemplate(SkinIndex));
-    const Handle<Object> SnakeTailPrefab = co_await GamingManager->GetPrefabPoolObj(TailTemplate(SkinIndex));
+    SnakeBodyPrefab = co_await GamingManager->GetPrefabPoolObj(BodyTemplate(SkinIndex));
+    SnakeTailPrefab = co_await GamingManager->GetPrefabPoolObj(TailTemplate(SkinIndex));
     if (!SnakeBodyPrefab || !SnakeTailPrefab) co_return;
     for (int i = 0; i <= DefaultLength + SpareWavePoints; ++i) {
         PositionList.push_back(Self().Position() - Self().Forward() * static_cast<float>(i + 1));

@@ -15,7 +15,11 @@ public:
     // {skin, level}
     void Init(const ParamList& param);
 
-    // The label shows that level plus the added ones.
+    // The component's own steps do this work.
+    void Tick() {}
+    void UnInit() {}
+
+    // That level becomes its own; the label shows it plus the added ones.
     void UpdateRoleInfo(int level);
     void AddLevel(int levels);
     // Each attaches its effect once.
@@ -38,6 +42,8 @@ public:
     Chain Bodys;
     // The points of the wave, head first.
     std::vector<engine::Vec3> PositionList;
+    engine::Handle<engine::Object> SnakeBodyPrefab;
+    engine::Handle<engine::Object> SnakeTailPrefab;
     engine::Handle<engine::Object> RoleInfo;
     engine::Handle<engine::Object> Adsorb;
     engine::Signal<> InitComplete;

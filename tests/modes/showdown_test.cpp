@@ -52,6 +52,7 @@ TEST(Showdown, OnlyAWinAdvancesTheThemedLadderAlsoPastItsLastStage) {
 }
 
 TEST(Showdown, ADragonThatCannotBeLoadedLeadsToTheResultAndCostsNoWin) {
+    PlayerInfoMode().SetItem("Level", -3);  // counts as the first stage
     BootToMenu();
     const LogWatch log;
     OpenShowdown<BossManager>(50, 10, 9999);

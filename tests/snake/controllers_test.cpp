@@ -132,6 +132,8 @@ TEST_F(Controllers, TheShowcaseSlithersInPlaceAndLeavesNothingBehind) {
     EXPECT_EQ(LabelText(showcase.RoleInfo), "Lv15");
     showcase.UpdateRoleInfo(7);
     EXPECT_EQ(LabelText(showcase.RoleInfo), "Lv17");
+    showcase.AddLevel(10);
+    EXPECT_EQ(LabelText(showcase.RoleInfo), "Lv27") << "a boost keeps the upgrade bought before it";
 
     RunSeconds(6);
     EXPECT_THAT(head.Position(), IsAt(Vec3(std::sin((-35 + 5 * Time::Now()) * -0.6), 0, -35)));

@@ -32,6 +32,7 @@ void Boosts::InitAddBuff() {
 void Boosts::Begin() {
     if (rules.giftUse == GiftUse::Spent) GiftMode{}.UseGiftCount();
     PlayerBody().ApplyScale();
+    PlayerBody().StretchOut();
     if (PlayerCtr().OutPropMagnet) PlayerCtr().OutMagnetStatr();
 }
 

@@ -105,7 +105,6 @@ private:
     void FollowPlayer();
     void PlayerLevelUp(int level, float scale);
     void LoadedTitle();
-    std::span<const RankPageEnum> TitleBoards() const;
 
     void StartStep();
     void OnSecond();

@@ -6,7 +6,6 @@
 #include "modes/match/arena_places.h"
 #include "modes/match/match.h"
 #include "modes/match/match_data.h"
-#include "services/rank_data_manager.h"
 
 namespace ravlo {
 
@@ -15,18 +14,14 @@ using namespace engine;
 void Match::OnOpend(const ParamList& /*param*/) {
     ChangeSceneUI = Scene::Require("Canvas").Child("Box_ChangeSceneUI1");
     gamingData = InitGameData(Rules, ListedTime());
-    for (const RankPageEnum board : TitleBoards()) {
-        RankDataManager::Instance().SetCallBack(board, {this, &Match::LoadedTitle});
-    }
+    Rules.titleBoards.SetCallBack({this, &Match::LoadedTitle});
     const Action openHud = [hud = Rules.hud] { GameUICtr::Instance().OpenAndCloseOtherUI(hud); };
     GameUICtr::Instance().OpenAndCloseOtherUI(Rules.matchingPage, {Rules.mode, openHud});
     InitArena();
 }
 
 void Match::OnClose(const ParamList& /*param*/) {
-    for (const RankPageEnum board : TitleBoards()) {
-        RankDataManager::Instance().RemoveCallBack(board, {this, &Match::LoadedTitle});
-    }
+    Rules.titleBoards.RemoveCallBack({this, &Match::LoadedTitle});
     if (ExpertSwitches::ShowsTitle()) GameUICtr::Instance().CloseUI(UINameEnum::NoVideoUI);
 }
 
@@ -43,6 +38,7 @@ Task<> Match::InitArena() {
         boosts.InitAddBuff();
     });
     FollowPlayer();
+    OnZoomChanged();
     snakeMaker.InitAllAI(RivalStarts());
     OnArenaReady();
     SceneController::Instance().LoadSceneHide();
@@ -62,7 +58,6 @@ Task<> Match::ChangePlayerSkinUIEvent() {
 void Match::FollowPlayer() {
     PlayerCtr().LevelUpHandle.Subscribe(this, &Match::PlayerLevelUp);
     view.InitMainCamera();
-    OnZoomChanged();
 }
 
 void Match::PlayerLevelUp(int level, float /*scale*/) {
@@ -71,12 +66,6 @@ void Match::PlayerLevelUp(int level, float /*scale*/) {
 
 void Match::LoadedTitle() {
     if (Player) Player->Require<PlayerSnakeRoleCtr>().UpdateTitle();
-}
-
-std::span<const RankPageEnum> Match::TitleBoards() const {
-    using enum RankPageEnum;
-    static constexpr std::array boards{Global, Day, Kill, Endless, Bounty, City};
-    return std::span(boards).first(Rules.watchesCityBoard ? boards.size() : boards.size() - 1);
 }
 
 }  // namespace ravlo

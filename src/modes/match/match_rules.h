@@ -10,6 +10,7 @@
 #include "framework/tables/config_ctr.h"
 #include "framework/util/enums.h"
 #include "modes/ladder.h"
+#include "modes/title_boards.h"
 #include "snake/body/snake_role.h"
 #include "snake/rules/ai_snake_role_ctr.h"
 #include "snake/rules/player_snake_role_ctr.h"
@@ -84,8 +85,7 @@ struct MatchRules {
     GiftUse giftUse = GiftUse::Kept;
     // The clock takes its first step as the snakes set off, instead of a second later.
     bool ticksAtStart = false;
-    // Whether a refresh of the city leaderboard, too, renews the player's titles.
-    bool watchesCityBoard = true;
+    TitleBoards titleBoards{.withCity = true};
 };
 
 }  // namespace ravlo

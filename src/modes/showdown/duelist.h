@@ -23,7 +23,10 @@ struct Duelist {
     static int GetLength(int level) { return std::clamp(level * LevelAddLength, 0, MaxBodyCount); }
     static float GetBodyDistance(int level) { return bodyDistance * GetScale(level); }
     // How far from the centre the player starts.
-    static float GetDistance(int level) { return ConfigCtr::BossDistance.at((level > 50) + (level > 200)); }
+    static float GetDistance(int level) {
+        constexpr std::array BandTops{50, 200};
+        return ConfigCtr::BossDistance.at(std::ranges::lower_bound(BandTops, level) - BandTops.begin());
+    }
 
     // How it is built.
     struct Look {
@@ -35,7 +38,7 @@ struct Duelist {
         float scale = 1;
     };
 
-    // Both fail if a template cannot be loaded. The scene must own this dragon.
+    // Both fail if a template cannot be loaded. They end with the scene, which must therefore hold the dragon.
     static engine::Task<> LoadHead(PooledScene& scene, Duelist& dragon, Look look);
     static engine::Task<> LoadChain(PooledScene& scene, Duelist& dragon, Look look);
 

@@ -7,7 +7,7 @@
 #include "framework/saves/player_info_mode.h"
 #include "framework/scenes/cameras.h"
 #include "framework/scenes/scene_controller.h"
-#include "services/rank_data_manager.h"
+#include "modes/title_boards.h"
 #include "snake/body/head.h"
 #include "snake/body/tiers.h"
 #include "snake/level_label.h"
@@ -18,13 +18,11 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array TitlePages{RankPageEnum::Global, RankPageEnum::Day, RankPageEnum::Kill, RankPageEnum::Endless,
-                                RankPageEnum::Bounty};
-
 constexpr int ReadySignals = 3;
 constexpr float ApproachSeconds = 3.5f;
 constexpr float RunSeconds = 5;
 constexpr float FloorScale = 1000;
+constexpr float FacingPlayer = 180;
 
 }  // namespace
 
@@ -32,12 +30,11 @@ void Showdown::OnOpend(const ParamList& param) {
     PooledScene::OnOpend(param);
     gamingData = param.GetOr(0, GamingData());
     PlayerSnake = {.level = param.Get<int>(1), .skinIndex = param.Get<int>(3)};
+    PlayerNickName = param.GetOr<std::string>(2, "");
     BossSnake = {.level = param.Get<int>(4), .skinIndex = param.Get<int>(5)};
     RoleInfoList = param.GetOr(6, std::vector<GameRoleInfo>());
     Reason = param.Get<GameResultReason>(7);
-    for (const RankPageEnum page : TitlePages) {
-        RankDataManager::Instance().SetCallBack(page, {this, &Showdown::LoadedTitle});
-    }
+    TitleBoards{}.SetCallBack({this, &Showdown::LoadedTitle});
     EndIfItFails(InitPlane());
     EndIfItFails(InitPlayer());
     EndIfItFails(InitBoss());
@@ -46,9 +43,7 @@ void Showdown::OnOpend(const ParamList& param) {
 
 void Showdown::OnClose(const ParamList& param) {
     PooledScene::OnClose(param);
-    for (const RankPageEnum page : TitlePages) {
-        RankDataManager::Instance().RemoveCallBack(page, {this, &Showdown::LoadedTitle});
-    }
+    TitleBoards{}.RemoveCallBack({this, &Showdown::LoadedTitle});
 }
 
 // The outcome is known from the start, so a duel that cannot be shown costs the player nothing.
@@ -87,7 +82,7 @@ Task<> Showdown::InitBoss() {
     const Duelist::Look look{.skin = ladder.Stage().BossSkin(),
                              .label = "BossRoleInfo",
                              .position = ConfigCtr::BossPos,
-                             .yaw = 180,
+                             .yaw = FacingPlayer,
                              .scale = ConfigCtr::BossScale};
     co_await Duelist::LoadHead(*this, BossSnake, look);
     co_await Duelist::LoadChain(*this, BossSnake, look);

@@ -30,6 +30,7 @@ public:
 
     // Of the match that led here.
     GamingData gamingData;
+    std::string PlayerNickName = "Player";
     Duelist PlayerSnake;
     Duelist BossSnake;
     engine::Handle<engine::Object> WinRole;

@@ -37,10 +37,8 @@ void SnakeRole::Init(const ParamList& param) {
     const bool isScale = param.Get<bool>(3);
     const int length = param.GetOr(4, param.Get<int>(0) + InitLevel / ConfigCtr::AddLengthExp);
     AddScaleValue(static_cast<float>(InitLevel) * ConfigCtr::LevelAddScale);
-    if (isScale) {
-        ApplyScale();
-        ResetBodyGap();
-    }
+    if (isScale) ApplyScale();
+    ResetBodyGap();
     Load(std::min(length, MaxBodyCount), isScale);
 }
 
@@ -64,6 +62,18 @@ void SnakeRole::InitBody(int length, bool isScale) {
     tierMeshes.Dress(Bodys);
     LinkChain<SnakeBody>(Bodys, Self());
     LoadComplete();
+}
+
+void SnakeRole::StretchOut() {
+    const Object* front = &Self();
+    for (const Handle<Object> segment : Bodys) {
+        PlaceBehind(*segment, *front, BodyDistance());
+        front = segment.Get();
+    }
+    ResetBodyGap();
+    PositionList = {};
+    PositionList.PushFront(Last().Position());
+    InitPosList();
 }
 
 void SnakeRole::MoveRotaDown(Vec3 move) { MovePos = Normalized(Vec3(move.x, 0, move.z)); }

@@ -59,6 +59,8 @@ public:
     // Grows without showing it.
     void AddScaleValue(float num) { AddScaleNum = std::min(AddScaleNum + num, MaxScaleNum); }
     void ApplyScale();
+    // Lays the chain straight behind the head, as far apart as its size calls for, and forgets where it has been.
+    void StretchOut();
     engine::Task<> ChangeSkinBody(int tier);
     // Sends a swallow down the chain.
     void EatFood();

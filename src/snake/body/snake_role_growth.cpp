@@ -85,7 +85,8 @@ void SnakeRole::EatFood() {
     const float seconds = static_cast<float>(Length()) * SwallowSecondsPerSegment;
     Tween::Number(this, 0, static_cast<float>(last), seconds, [this, last](float value) {
         const int crest = static_cast<int>(std::lround(value));
-        crest == last ? ScaleChain(Bodys, Scale()) : ShowSwallow(crest);
+        if (crest == last) return ScaleChain(Bodys, Scale());
+        ShowSwallow(crest);
     });
 }
 

@@ -59,7 +59,10 @@ void AISnakeRoleCtr::Hunt(Object* item) {
     Behavior = Target ? AISnakeBehavior::LookFood : AISnakeBehavior::Idle;
 }
 
-void AISnakeRoleCtr::FollowTarget() { Target && Target->IsActive() ? SteerTowards(*Target) : Hunt(nullptr); }
+void AISnakeRoleCtr::FollowTarget() {
+    if (Target && Target->IsActive()) return SteerTowards(*Target);
+    Hunt(nullptr);
+}
 
 void AISnakeRoleCtr::FollowPlayer() {
     // A change of skin replaces the player's snake in the middle of a match.

@@ -151,6 +151,7 @@ private:
     bool CanHarm(const SnakeRoleCtr& other) const;
     void TouchHead(engine::Object& head);
     void TouchSegment(engine::Object& segment);
+    void BounceOff(const engine::Object& segment, bool otherIsPlayer);
     void TakeProp(engine::Object& prop);
     void CheckMoveOut();
 

@@ -55,14 +55,19 @@ void SnakeRoleCtr::TouchSegment(Object& segment) {
     const auto* body = segment.Get<SnakeBody>();
     const SnakeRoleCtr* other = body && body->snakeRole ? body->snakeRole->Controller() : nullptr;
     if (!other || other == this || segment.IsDoomed()) return;
-    if (CanHarm(*other)) {
-        body->bodyType == BodyType::Tail ? snakeRole->AttackTail(segment) : snakeRole->AttackBody(segment);
-    } else if (Level < other->Level && !Rigidity) {
-        const Vec3 right = segment.Right();
-        const bool isOnTheRight = glm::dot(right, Self().Position() - segment.Position()) >= 0;
-        BackMove(isOnTheRight ? right : -right, segment.Position(), other->IsPlayer);
-        TurnRigid();
-    }
+    if (Level < other->Level) return BounceOff(segment, other->IsPlayer);
+    if (!CanHarm(*other)) return;
+    if (body->bodyType == BodyType::Tail) return snakeRole->AttackTail(segment);
+    snakeRole->AttackBody(segment);
+}
+
+// To the side of the segment that the head is on.
+void SnakeRoleCtr::BounceOff(const Object& segment, bool otherIsPlayer) {
+    if (Rigidity) return;
+    const Vec3 right = segment.Right();
+    const bool isOnTheRight = glm::dot(right, Self().Position() - segment.Position()) >= 0;
+    BackMove(isOnTheRight ? right : -right, segment.Position(), otherIsPlayer);
+    TurnRigid();
 }
 
 void SnakeRoleCtr::TakeProp(Object& prop) {

@@ -41,7 +41,11 @@ void SnakeRoleCtr::Swallow(Object& item, int points, bool inPieces, bool effect)
     for (int i = 0; i < points; ++i) AddExp();
     GamingManager->Foods.Remove(item);
     item.Require<TriggerBox>().SetEnabled(false);
-    IsPlayer ? DrawIn(item, inPieces) : item.Destroy();
+    if (IsPlayer) {
+        DrawIn(item, inPieces);
+    } else {
+        item.Destroy();
+    }
     FinishEating(item, effect);
 }
 

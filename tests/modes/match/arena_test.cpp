@@ -1,5 +1,6 @@
 // What a match builds and keeps up: floor, boss, camera, food, props, names and the player's boosts.
 #include "engine/core/clock.h"
+#include "engine/physics/trigger_box.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "framework/saves/gift_modes.h"
@@ -158,6 +159,41 @@ TEST_F(MatchArena, GiftAndMenuBoostsAddUpAndTheMagnetWaitsForTheStart) {
     EXPECT_TRUE(Player().Magnet);
     EXPECT_EQ(Player().snakeRole->OutPropSpeedUp, 1.2f);
     EXPECT_EQ(match->Player->LocalScale(), Vec3(Player().snakeRole->Scale()));
+}
+
+TEST_F(MatchArena, APlayerWhoStartsBigRunsAsSpreadOutAsItsSize) {
+    // A level-up would set the spacing by itself.
+    const auto stopEating = [&] { match->Player->Require<TriggerBox>().SetEnabled(false); };
+    const auto expectEvenChain = [&] {
+        const SnakeRole& body = *Player().snakeRole;
+        for (int i = 1; i < body.Length() - 1; ++i) {
+            const float spacing = body.Bodys[i - 1]->Position().z - body.Bodys[i]->Position().z;
+            const float inSizes = spacing / body.Self().LocalScale().z;
+            ASSERT_TRUE(inSizes > 0.85f && inSizes < 1.75f) << "segment " << i << ": " << inSizes;
+        }
+    };
+    saved.SetItem(PlayerInfoMode::InitLevel, 300);
+    MenuBoosts::IsAddLevel = true;
+    Open();
+    Start();
+    stopEating();
+    for (int frame = 0; frame < 30 && !HasFailure(); ++frame) {
+        expectEvenChain();
+        test::RunFrames();
+    }
+
+    Send(UIEventEnum::ChangePlayerSkin);
+    stopEating();
+    test::RunFrames(20);
+    expectEvenChain();
+}
+
+TEST_F(MatchArena, ALeaderboardThatArrivesLateStillPutsItsTitleOnThePlayer) {
+    Open();
+    const Object& title = Player().RoleInfo->Child("box/rankbox").Child(0);
+    EXPECT_FALSE(title.IsActive());
+    test::LoadBoards({{.uid = "me", .score = 1, .isSelf = true}});
+    EXPECT_TRUE(title.IsActive());
 }
 
 TEST_F(MatchArena, UpgradeEffectsFlyToThePlayerAndVanish) {

@@ -34,6 +34,9 @@ struct Mode {
     // Those of OptionalRequests that it answers.
     std::string_view requests;
     std::string_view expertTitle;
+    // What the player's label says at level 11, and the template of the food that is spawned.
+    std::string_view label = "Lv11";
+    std::string_view foodTemplate = "SnakeFood";
 };
 
 constexpr std::string_view OptionalRequests[] = {"AddGameTime", "GameAddGameTime", "UpInitLevel",    "UpSpeedLevel",
@@ -48,9 +51,9 @@ constexpr Mode Modes[] = {
     {"Endless", SceneName::Endless, "Box_MatchingUI",  48, "Global", 19, 80, false, 1.2f, "time 1",            0, 860, 4.6f, false, 3, "death 1 0",
      "UpInitLevel UpSpeedLevel ", "无尽模式"},
     {"Bounty",  SceneName::Bounty,  "Box_MatchingUI",  48, "Global", 19, 30, false, 1.0f, "time 40",           0, 860, 4.6f, true,  2, "death 2 0",
-     "AddGameTime GameAddGameTime ", "赏金模式"},
+     "AddGameTime GameAddGameTime ", "赏金模式", "$38", "CoinFood"},
     {"City",    SceneName::City,    "Box_Matching2UI", 11, "Global",  4, 80, false, 1.2f, "time 49",           0,   0, 3.2f, false, 3, "death 4 0",
-     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel ", "城市模式"},
+     "AddGameTime GameAddGameTime UpInitLevel UpSpeedLevel ", "城市模式", "Lv11", ""},
 };
 // clang-format on
 
@@ -104,13 +107,14 @@ TEST_P(ModeDifferences, InPlay) {
     sdk.SuccessVideo();
     GiftMode{}.AddGiftCount(1);
     Open(mode.scene);
-    EXPECT_EQ(Player().Level, 11);
+    EXPECT_EQ(Player().RoleInfo->Child("box/lv").Require<Text>().Content(), mode.label);
     Start();
     Freeze();
     test::RunSeconds(0.5);
     EXPECT_EQ(Heard(), mode.opening);
     EXPECT_EQ(GiftMode{}.GetItem(GiftMode::CurUseGiftCount), mode.giftsUsed);
     EXPECT_EQ(match->Foods.Count(), mode.food);
+    EXPECT_EQ(match->FoodPrefab ? match->FoodPrefab->Name() : "", mode.foodTemplate);
     EXPECT_EQ(saved.GetItem(PlayerInfoMode::GameCount), 1);
     EXPECT_THAT(Scene::Require("Text_Content").Require<Text>().Content(), testing::HasSubstr(mode.expertTitle));
 
