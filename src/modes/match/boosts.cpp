@@ -71,7 +71,7 @@ Task<> Boosts::UpSpeedLevel() {
 Task<> Boosts::UpMagnetLevel() { return FlyFromManager("Fx/UpgradeItem"); }
 
 Task<> Boosts::FlyFromManager(std::string effect) {
-    const Handle<Object> pattern = co_await match.GetPrefabPoolObj(std::move(effect));
+    const Handle<Object> pattern = co_await match.GetPrefabPoolObj(effect);
     if (!pattern || !match.Player) co_return;
     Object& copy = pattern->Copy({.position = match.Self().Position()});
     copy.SetLocalScale(PlayerBody().Scale());
