@@ -109,6 +109,8 @@ void Renderer::Draw() {
     parts->canvas.Draw(stats);
 }
 
+void Renderer::Finish() const { glFinish(); }
+
 void Renderer::Present(int x, int y, int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear(Black, GL_COLOR_BUFFER_BIT);

@@ -22,6 +22,8 @@ public:
 
     // Draws a frame of the screen's size, offscreen.
     void Draw();
+    // Waits until the driver has drawn all that it was given.
+    void Finish() const;
 
     // Shows the last frame in a rectangle of the window, with black around it.
     void Present(int x, int y, int width, int height) const;
