@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,75 +21,69 @@ public:
         float radius = 0;
     };
 
+    struct Ticket;
+
+    struct Entry {
+        Circle circle;
+        TriggerBox* box = nullptr;
+        Ticket* ticket = nullptr;
+    };
+    using Cell = std::vector<Entry>;
+
+    // The grid of the boxes up to one size.
+    struct Level {
+        // `side` is the number of cells along each edge: a power of two.
+        Level(float largestRadius, float cellSize, int side);
+
+        IVec2 CoordinatesOf(Vec2 point) const { return {CoordinateOf(point.x), CoordinateOf(point.y)}; }
+        int IndexOf(IVec2 at) const { return (at.y & (side - 1)) * side + (at.x & (side - 1)); }
+
+        // Shifted to be positive, so that cutting off the fraction rounds down. Far values and NaN are clamped.
+        int CoordinateOf(float value) const {
+            constexpr float Shift = 1 << 16;
+            return static_cast<int>(std::min(2 * Shift, std::max(0.0f, value * cellsPerUnit + Shift)));
+        }
+
+        float largestRadius;
+        float cellsPerUnit;
+        int side;
+        std::vector<Cell> cells;
+        int count = 0;
+        // The largest radius filed since it was last empty: a search need look no farther than that.
+        float widest = 0;
+    };
+
     // Where a box is filed. It stays with the box, and the grid keeps it true.
     struct Ticket {
-        static constexpr uint32_t None = UINT32_MAX;
-
         Ticket() = default;
         Ticket(const Ticket&) {}
         Ticket& operator=(const Ticket&) = delete;
 
-        uint32_t cell = None;
-        uint32_t index = 0;
+        Level* level = nullptr;
+        Cell* cell = nullptr;
+        size_t index = 0;
     };
 
     BoxGrid();
 
     // Files a box, or files it anew.
-    void Put(TriggerBox& box, Ticket& ticket, Circle circle);
-    void Remove(Ticket& ticket);
-
-    // Visits, in no particular order, each box whose circle meets this one.
-    template <class Visit>
-    void ForEachNear(Circle circle, Visit&& visit) const {
-        for (const Level& level : Levels) {
-            const float reach = circle.radius + level.largestRadius;
-            const IVec2 first = level.CoordinatesOf(circle.center - reach);
-            const IVec2 last = glm::min(level.CoordinatesOf(circle.center + reach), first + (level.side - 1));
-            for (int row = first.y; row <= last.y; ++row) {
-                for (int column = first.x; column <= last.x; ++column) {
-                    for (const Entry& entry : cells[level.CellAt({column, row})]) {
-                        if (Meet(entry.circle, circle)) visit(*entry.box);
-                    }
-                }
-            }
-        }
+    void Put(TriggerBox& box, Ticket& ticket, Circle circle) {
+        Level* level = levels.data();
+        while (circle.radius > level->largestRadius && level != &levels.back()) ++level;
+        level->widest = std::max(level->widest, circle.radius);
+        Cell& cell = level->cells[level->IndexOf(level->CoordinatesOf(circle.center))];
+        if (&cell != ticket.cell) Refile(box, ticket, *level, cell);
+        cell[ticket.index].circle = circle;
     }
+    static void Remove(Ticket& ticket);
+
+    // Fills `found`, in no particular order, with each box whose circle meets this one.
+    void FindNear(Circle circle, std::vector<TriggerBox*>& found) const;
 
 private:
-    struct Level {
-        float largestRadius;
-        float cellSize;
-        // Cells along each edge: a power of two.
-        int side;
-        uint32_t firstCell;
+    static void Refile(TriggerBox& box, Ticket& ticket, Level& level, Cell& cell);
 
-        IVec2 CoordinatesOf(Vec2 point) const { return {CoordinateOf(point.x), CoordinateOf(point.y)}; }
-        uint32_t CellAt(IVec2 at) const { return firstCell + (at.y & (side - 1)) * side + (at.x & (side - 1)); }
-
-        // Shifted to be positive, so that cutting off the fraction rounds down. Far values and NaN are clamped.
-        int CoordinateOf(float value) const {
-            constexpr float Shift = 1 << 16;
-            return static_cast<int>(std::min(2 * Shift, std::max(0.0f, value / cellSize + Shift)));
-        }
-    };
-
-    struct Entry {
-        Circle circle;
-        TriggerBox* box;
-        Ticket* ticket;
-    };
-
-    static constexpr std::array<Level, 3> Levels{
-        {{4, 8, 64, 0}, {16, 32, 16, 64 * 64}, {std::numeric_limits<float>::max(), 1, 1, 64 * 64 + 16 * 16}}};
-
-    static bool Meet(Circle one, Circle other) {
-        const Vec2 offset = one.center - other.center;
-        const float reach = one.radius + other.radius;
-        return glm::dot(offset, offset) <= reach * reach;
-    }
-
-    std::vector<std::vector<Entry>> cells;
+    std::array<Level, 3> levels;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void TriggerBox::OnEnable() {
     OnMoved();
 }
 
-void TriggerBox::OnDisable() { Lasting<Space>().grid.Remove(ticket); }
+void TriggerBox::OnDisable() { BoxGrid::Remove(ticket); }
 
 void TriggerBox::OnMoved() { Lasting<Space>().grid.Put(*this, ticket, Circle()); }
 
@@ -59,10 +59,10 @@ void TriggerBox::SortOldestFirst(std::vector<TriggerBox*>& boxes) { std::ranges:
 
 void TriggerBox::FindInSphere(Vec3 middle, float radius, Layers layers, std::vector<TriggerBox*>& found) {
     Object::ReportMoves();
-    found.clear();
-    Lasting<Space>().grid.ForEachNear({{middle.x, middle.z}, radius}, [&](TriggerBox& box) {
-        const bool isWanted = (box.Self().Layer() & layers) != 0 && !box.Self().IsDoomed();
-        if (isWanted && glm::distance(box.ClosestPoint(middle), middle) <= radius) found.push_back(&box);
+    Lasting<Space>().grid.FindNear({{middle.x, middle.z}, radius}, found);
+    std::erase_if(found, [&](const TriggerBox* box) {
+        const bool isWanted = (box->Self().Layer() & layers) != 0 && !box->Self().IsDoomed();
+        return !(isWanted && glm::distance(box->ClosestPoint(middle), middle) <= radius);
     });
     SortOldestFirst(found);
 }
@@ -87,10 +87,11 @@ void TriggerBox::ReportContacts() {
 void TriggerBox::FindNewContacts(std::vector<Contact>& contacts) {
     auto& space = Lasting<Space>();
     const UprightBox shape = Shape();
-    space.overlapping.clear();
-    space.grid.ForEachNear(Circle(), [&](TriggerBox& other) {
-        if (&other != this && shape.Overlaps(other.Shape())) space.overlapping.push_back(&other);
-    });
+    space.grid.FindNear(Circle(), space.overlapping);
+    // Fetched side by side, they arrive in the time of one.
+    for (const TriggerBox* other : space.overlapping) __builtin_prefetch(&other->Self());
+    std::erase_if(space.overlapping,
+                  [&](TriggerBox* other) { return other == this || !shape.Overlaps(other->Shape()); });
     SortOldestFirst(space.overlapping);
 
     for (TriggerBox* other : space.overlapping) {

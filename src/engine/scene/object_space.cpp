@@ -9,6 +9,17 @@ namespace {
 
 struct MovedObjects : std::vector<Object*> {};
 
+// Thousands move in a frame, and waiting for memory is most of what reporting them costs.
+constexpr size_t Lookahead = 8;
+
+void Prefetch(const std::vector<std::unique_ptr<Component>>& components) {
+    constexpr size_t CacheLine = 64;
+    if (components.empty()) return;
+    const auto* first = reinterpret_cast<const char*>(components.front().get());
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + CacheLine);
+}
+
 }  // namespace
 
 Mat4 Object::LocalMatrix() const {
@@ -44,9 +55,11 @@ void Object::NoteMove() {
 
 void Object::ReportMoves() {
     auto& movedObjects = Lasting<MovedObjects>();
-    for (Object* object : movedObjects) {
-        object->moved = false;
-        if (object->active) object->ReportMove();
+    for (size_t i = 0; i < movedObjects.size(); ++i) {
+        if (i + Lookahead < movedObjects.size()) Prefetch(movedObjects[i + Lookahead]->components);
+        Object& object = *movedObjects[i];
+        object.moved = false;
+        if (object.active) object.ReportMove();
     }
     movedObjects.clear();
 }
