@@ -4,11 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled.h"
 #include "engine/motion/tween.h"
 
 namespace engine::detail {
 
-class Playback : public Tracked {
+class Playback final : public Tracked, public Recycled<Playback> {
 public:
     Playback(Owner owner, float seconds, std::function<void(float)> apply)
         : owner(owner), duration(seconds > 0 ? seconds : 0), apply(std::move(apply)) {}

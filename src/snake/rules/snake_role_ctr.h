@@ -52,9 +52,9 @@ public:
     virtual void TriggerEvent(engine::Object& other);
     virtual void DeathEvent(engine::Object& /*killerHead*/) {}
     // A bounce towards `dir`, with its effect at `effpos` if the player is one of the two.
-    engine::Task<> BackMove(engine::Vec3 dir, engine::Vec3 effpos, bool otherIsPlayer);
+    void BackMove(engine::Vec3 dir, engine::Vec3 effpos, bool otherIsPlayer);
     // The same a little off `dir`, with the effect at the head.
-    engine::Task<> BackMove(engine::Vec3 dir, bool otherIsPlayer);
+    void BackMove(engine::Vec3 dir, bool otherIsPlayer);
     // Locks the steering for a moment, unless it is locked already.
     void TurnRigid();
 
@@ -153,6 +153,7 @@ private:
     void TouchSegment(engine::Object& segment);
     void BounceOff(const engine::Object& segment, bool otherIsPlayer);
     void TakeProp(engine::Object& prop);
+    engine::Task<> ShowBounce(engine::Vec3 position);
     void CheckMoveOut();
 
     void Swallow(engine::Object& item, int points, bool inPieces, bool effect);

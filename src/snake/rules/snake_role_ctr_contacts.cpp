@@ -78,18 +78,23 @@ void SnakeRoleCtr::TakeProp(Object& prop) {
     EatPropEvent(type);
 }
 
-Task<> SnakeRoleCtr::BackMove(Vec3 dir, Vec3 effpos, bool otherIsPlayer) {
+void SnakeRoleCtr::BackMove(Vec3 dir, Vec3 effpos, bool otherIsPlayer) {
     snakeRole->MoveRotaDown(dir);
     if (IsPlayer || otherIsPlayer) {
-        const bool shown = co_await GamingManager->PlayEffect("Fx/Collision", effpos, snakeRole->Scale());
-        if (!shown) co_return;
+        ShowBounce(effpos);
+    } else {
+        BackMoveEvent();
     }
-    BackMoveEvent();
 }
 
-Task<> SnakeRoleCtr::BackMove(Vec3 dir, bool otherIsPlayer) {
+Task<> SnakeRoleCtr::ShowBounce(Vec3 position) {
+    const bool shown = co_await GamingManager->PlayEffect("Fx/Collision", position, snakeRole->Scale());
+    if (shown) BackMoveEvent();
+}
+
+void SnakeRoleCtr::BackMove(Vec3 dir, bool otherIsPlayer) {
     const float yaw = YawOf(dir) + Random::Range(-BounceScatterDegrees, BounceScatterDegrees);
-    return BackMove(DirectionOfYaw(yaw), Self().Position(), otherIsPlayer);
+    BackMove(DirectionOfYaw(yaw), Self().Position(), otherIsPlayer);
 }
 
 void SnakeRoleCtr::TurnRigid() {
