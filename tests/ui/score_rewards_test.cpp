@@ -55,7 +55,7 @@ TEST_F(ScoreRewards, ATierIsPaidOnceHoweverPressesAndALateVideoInterleave) {
     EXPECT_EQ(Coins(), 0);
     channel.FinishVideo();
     Tap("rank_rewardBtn");
-    EXPECT_EQ(Coins(), 1500);
+    EXPECT_EQ(Coins(), 3 * WorldRankingRewardData::GetDataById(0).Reward_value);
     EXPECT_EQ(player.GetItem(PlayerInfoMode::RankRewardIndex), 1);
 }
 
