@@ -27,7 +27,10 @@ TEST(Formula, WorksOutValuesOfEveryKind) {
         {"=floor(10 * sin(30) + 0.5)", "5"},
         {"=hash(i) == hash(3) && hash(i) != hash(4)", "true"},
     };
-    for (const auto& [formula, expected] : cases) EXPECT_EQ(Substitute(formula, scope).Dump(), expected) << formula;
+    Budget budget;
+    for (const auto& [formula, expected] : cases) {
+        EXPECT_EQ(Substitute(formula, scope, budget).Dump(), expected) << formula;
+    }
 }
 
 TEST(Template, ExtendsPatchesAndRepeats) {
@@ -45,13 +48,11 @@ TEST(Template, ExtendsPatchesAndRepeats) {
     EXPECT_EQ(lamp.Require<TriggerBox>().Center(), Vec3(0));
 }
 
-TEST(Template, AVariantIsARowOfArgumentsAndLoadsInALaterFrame) {
-    const auto load = Templates::Load("Assets/Documents/Lamp7.prefab", {.position = Vec3(1, 2, 3)});
-    EXPECT_FALSE(load.IsDone());
-    test::RunFrames();
-    EXPECT_EQ(load.Result()->Name(), "Lamp7");
-    EXPECT_EQ(load.Result()->Tag(), "tall");
-    EXPECT_EQ(load.Result()->Position(), Vec3(1, 2, 3));
+TEST(Template, AVariantIsARowOfArguments) {
+    const Object& lamp = Templates::Instantiate("Assets/Documents/Lamp7.prefab", {.position = Vec3(1, 2, 3)});
+    EXPECT_EQ(lamp.Name(), "Lamp7");
+    EXPECT_EQ(lamp.Tag(), "tall");
+    EXPECT_EQ(lamp.Position(), Vec3(1, 2, 3));
 }
 
 TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind) {
@@ -64,7 +65,7 @@ TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {R"({"extends": "Documents/Lamp", "with": {"hight": 2}})", "Documents/Lamp: it has no parameter \"hight\""},
         {R"({"extends": "Documents/Lamp", "patch": {"wick": {}}})", "wick: there is no such node"},
         {R"({"extends": "Documents/Lamp8"})", "has no variant 8"},
-        {R"({"extends": "Documents/Circular"})", "extends itself"},
+        {R"({"extends": "Documents/Circular"})", "extends or holds itself"},
         {R"({"children": [{"repeat": [100000, 100000]}]})", "a sensible count"},
         {"{\n\"name\": }", "line 2, column 9"},
     };

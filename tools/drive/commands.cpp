@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window_layout.h"
 #include "engine/render/renderer.h"
+#include "framework/util/parse.h"
 #include "services/sdk_manager.h"
 
 namespace ravlo::drive {
@@ -34,7 +35,7 @@ Instruction Save(Words& words) {
     const std::string key = words.Word("KEY");
     const std::string value = words.Rest();
     if (Unquoted(value) != value) return [key, value](Game&) { Prefs::SetText(key, Unquoted(value)); };
-    const auto number = ToInteger(value);
+    const auto number = ParseNumber(value);
     if (!number) throw Error("VALUE must be a 32-bit integer, or a text in double quotes");
     return [key, number](Game&) { Prefs::SetInt(key, *number); };
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "drive/words.h"
+#include "framework/util/parse.h"
 
 namespace ravlo::drive {
 
@@ -29,7 +29,7 @@ Path::Step Path::ParseStep(std::string_view written) {
     const std::size_t bracket = written.find('[');
     if (bracket == std::string_view::npos) return {std::string(written)};
     const std::string_view digits = written.substr(bracket + 1, written.size() - bracket - 2);
-    const int index = ToInteger(digits).value_or(-1);
+    const int index = ParseNumber(digits).value_or(-1);
     if (!written.ends_with(']') || index < 0) throw Error("\"{}\" has no index in its brackets", written);
     return {std::string(written.substr(0, bracket)), index};
 }

@@ -1,9 +1,10 @@
 #include "drive/words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "framework/util/parse.h"
 
 namespace ravlo::drive {
 namespace {
@@ -17,18 +18,12 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
-std::optional<double> ToNumber(std::string_view text) { return Parse<double>(text); }
-std::optional<int> ToInteger(std::string_view text) { return Parse<int>(text); }
+std::optional<double> ToNumber(std::string_view text) {
+    const auto number = ParseNumber<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
 
 std::string Unquoted(std::string_view text) {
     const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');

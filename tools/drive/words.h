@@ -10,7 +10,6 @@
 namespace ravlo::drive {
 
 std::optional<double> ToNumber(std::string_view text);
-std::optional<int> ToInteger(std::string_view text);
 // The text between a pair of double quotes, or all of it when it has none around it.
 std::string Unquoted(std::string_view text);
 

@@ -160,7 +160,8 @@ void FuzzServer(std::string_view answer) {
     for (const char* server : {"mini", "app", "old", "area"}) {
         channel.server = server;
         RequireOneOutcome(HttpApi::GetServerInfo);
-        RequireOneOutcome([&](auto success, auto fail) { HttpApi::TryGetServerInfo(true, success, fail, {server}, ""); });
+        RequireOneOutcome(
+            [&](auto success, auto fail) { HttpApi::TryGetServerInfo(true, success, fail, {server}, ""); });
         RequireOneOutcome([](auto success, auto fail) { channel.GetArea(success, fail); });
     }
     ReadAsEach<KVItems, HttpGetRsp, HttpPostRsp, InitSdkRsp, PayRsp>(answer);

@@ -18,8 +18,8 @@ struct Target {
     void (*run)(std::string_view input);
 };
 
-constexpr Target Targets[] = {{"save", FuzzSave},     {"template", FuzzTemplate},       {"model", FuzzModel},
-                              {"table", FuzzTable},   {"leaderboard", FuzzLeaderboard}, {"server", FuzzServer},
+constexpr Target Targets[] = {{"save", FuzzSave},   {"template", FuzzTemplate},       {"model", FuzzModel},
+                              {"table", FuzzTable}, {"leaderboard", FuzzLeaderboard}, {"server", FuzzServer},
                               {"text", FuzzText}};
 
 constexpr int64_t MondayNoon = 1'767'614'400'000;  // 2026-01-05T12:00:00Z

@@ -3,24 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/assets/document.h"
-#include "engine/core/lasting.h"
+#include "engine/assets/shared_asset.h"
 
 namespace engine::Assets {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Cache = std::map<std::string, Json, std::less<>>;
-
 struct Store {
     std::vector<std::string> folders;
-    Cache parsed;
-    Cache expanded;
+    AssetCache<Json> parsed;
+    AssetCache<Json> expanded;
 };
 
 // The address as a path below an asset folder; nothing if it would lead elsewhere.
@@ -40,12 +37,6 @@ std::vector<fs::path> FileNames(const fs::path& path) {
     return {path};
 }
 
-template <class Make>
-const Json& Cached(Cache& cache, std::string_view address, Make make) {
-    const auto found = cache.find(address);
-    return found != cache.end() ? found->second : cache.emplace(address, make()).first->second;
-}
-
 }  // namespace
 
 void SetFolders(std::vector<std::string> folders) { Lasting<Store>() = {std::move(folders)}; }
@@ -62,25 +53,29 @@ std::optional<std::string> Locate(std::string_view address) {
     return std::nullopt;
 }
 
-std::string Read(std::string_view address) {
+std::string Require(std::string_view address) {
     const auto file = Locate(address);
-    if (!file) throw Error("the asset \"{}\" is missing", address);
-    const std::ifstream stream(*file, std::ios::binary);
-    if (!stream) throw Error("{}: cannot be read", *file);
+    return file ? *file : throw Error("the asset \"{}\" is missing", address);
+}
+
+std::string Read(std::string_view address) {
+    const std::string file = Require(address);
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw Error("{}: cannot be read", file);
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
 }
 
 const Json& ReadJson(std::string_view address) {
-    return Cached(Lasting<Store>().parsed, address, [address] {
+    return Lasting<Store>().parsed.Get(address, [address] {
         const std::string text = Read(address);
-        return Within(Locate(address).value_or(""), [&] { return Json::Parse(text); });
+        return Within(Require(address), [&] { return Json::Parse(text); });
     });
 }
 
 const Json& Document(std::string_view address) {
-    return Cached(Lasting<Store>().expanded, address, [address] { return ExpandFile(address); });
+    return Lasting<Store>().expanded.Get(address, [address] { return ExpandFile(address); });
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -19,6 +19,7 @@ void SetFolders(std::vector<std::string> folders);
 std::optional<std::string> Locate(std::string_view address);
 
 // These throw an Error that names the file, if it is missing or malformed.
+std::string Require(std::string_view address);
 std::string Read(std::string_view address);
 // Parsed once and kept.
 const Json& ReadJson(std::string_view address);

@@ -9,8 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr int MostNodes = 200'000;
-constexpr int DeepestExtension = 24;
+constexpr int MostRounds = 1000;
+constexpr int DeepestNode = 64;
+// In a Budget's values.
+constexpr size_t NodeCost = 10;
 
 // The members that steer the expansion and do not appear in its result.
 constexpr std::array<std::string_view, 9> Directives{"about",   "params", "variants", "repeat",  "when",
@@ -54,7 +56,7 @@ Json::List Rounds(const Json& repeat) {
     const int64_t columns = isRows ? std::ssize(repeat.Items()) : (isGrid ? repeat.Items()[0] : repeat).As<int>();
     const int64_t rows = isGrid ? repeat.Items()[1].As<int>() : 1;
     const int64_t count = columns * rows;
-    if (columns < 0 || rows < 0 || count > MostNodes) throw repeat.Mismatch("a sensible count");
+    if (columns < 0 || rows < 0 || count > MostRounds) throw repeat.Mismatch("a sensible count");
 
     Json::List rounds;
     for (int64_t i = 0; i < count; ++i) {
@@ -102,16 +104,13 @@ public:
     Json File(std::string_view address, const Json& given = Json::Members(), const Json& inherited = Json::Members()) {
         const Source source = Resolve(address);
         return Within(address, [&] {
-            if (++depth > DeepestExtension) throw Error("it extends itself, or too many others");
-            Scope arguments{.names = inherited};
-            for (const auto& [key, value] : source.arguments.Fields()) arguments.names.Set(key, value);
+            Scope arguments{.names = budget.SpendOn(inherited)};
+            for (const auto& [key, value] : budget.SpendOn(source.arguments).Fields()) arguments.names.Set(key, value);
             for (const auto& [key, value] : given.Fields()) {
                 if (!(*source.root)["params"].Has(key)) throw Error("it has no parameter \"{}\"", key);
                 arguments.names.Set(key, value);
             }
-            Json root = Root(*source.root, std::move(arguments));
-            --depth;
-            return root;
+            return Root(*source.root, std::move(arguments));
         });
     }
 
@@ -126,10 +125,13 @@ public:
     }
 
 private:
+    Json Substitute(const Json& value, const Scope& scope) { return engine::Substitute(value, scope, budget); }
+
     Json Body(const Json& node, const Scope& scope) {
-        if (++nodes > MostNodes) throw Error("it has more than {} nodes", MostNodes);
+        if (++depth > DeepestNode) throw Error("it extends or holds itself, or is nested too deeply");
         Json result = node.Has("extends") ? Base(node, scope) : Json::Members();
         Overlay(result, node, scope);
+        --depth;
         return result;
     }
 
@@ -180,13 +182,14 @@ private:
 
     // Below the root, "params" simply names values for the node and all below it.
     void Add(Json::List& siblings, const Json& node, Scope scope) {
+        budget.Spend(NodeCost);
         if (node.Has("params")) {
             for (const auto& [key, value] : node["params"].Fields()) scope.names.Set(key, Substitute(value, scope));
         }
         if (!node.Has("when") || IsTrue(Substitute(node["when"], scope))) siblings.push_back(Body(node, scope));
     }
 
-    int nodes = 0;
+    Budget budget;
     int depth = 0;
 };
 

@@ -16,6 +16,8 @@ namespace {
 constexpr double RadiansPerDegree = std::numbers::pi / 180;
 constexpr int DeepestFormula = 64;
 constexpr size_t LongestText = 10'000;
+constexpr size_t MostValues = 2'000'000;
+constexpr size_t LettersPerValue = 16;
 
 // Whole results are kept as whole numbers, so that they read well inside names.
 Json FromNumber(double number) {
@@ -107,7 +109,8 @@ constexpr std::array<Operator, 13> Operators{{{"||", 1},
 // Works a formula out as it reads it. A branch that is not taken is read with `live` off, and so cannot fail.
 class Evaluator {
 public:
-    Evaluator(std::string_view formula, const Scope& scope) : rest(formula), scope(scope) {}
+    Evaluator(std::string_view formula, const Scope& scope, Budget& budget)
+        : rest(formula), scope(scope), budget(budget) {}
 
     Json Whole() {
         Json value = Choice(true);
@@ -181,7 +184,7 @@ private:
         if (name == "true" || name == "false") return name == "true";
         if (name == "null" || !live) return {};
         const Json* value = scope.Find(name);
-        return value ? *value : throw Error("there is no parameter \"{}\"", name);
+        return value ? budget.SpendOn(*value) : throw Error("there is no parameter \"{}\"", name);
     }
 
     Json::List Items(std::string_view closing, bool live) {
@@ -243,42 +246,65 @@ private:
 
     std::string_view rest;
     const Scope& scope;
+    Budget& budget;
     int depth = 0;
 };
 
-Json SubstituteText(std::string_view text, const Scope& scope) {
+Json Evaluate(std::string_view formula, const Scope& scope, Budget& budget) {
+    return Within(formula, [&] { return Evaluator(formula, scope, budget).Whole(); });
+}
+
+Json SubstituteText(std::string_view text, const Scope& scope, Budget& budget) {
     const bool isFormula = text.starts_with('=') || (text.starts_with('$') && !text.starts_with("${"));
-    if (isFormula && text.size() > 1) return Evaluate(text.substr(1), scope);
+    if (isFormula && text.size() > 1) return Evaluate(text.substr(1), scope, budget);
     std::string result;
     for (size_t open = text.find("${"); open != std::string_view::npos; open = text.find("${")) {
         const size_t close = text.find('}', open);
         if (close == std::string_view::npos) throw Error("\"{}\" lacks its closing brace", text);
         result += text.substr(0, open);
-        result += Spell(Evaluate(text.substr(open + 2, close - open - 2), scope));
+        result += Spell(Evaluate(text.substr(open + 2, close - open - 2), scope, budget));
         text.remove_prefix(close + 1);
     }
     return result += text;
 }
 
-}  // namespace
-
-Json Evaluate(std::string_view formula, const Scope& scope) {
-    return Within(formula, [&] { return Evaluator(formula, scope).Whole(); });
-}
-
-Json Substitute(const Json& value, const Scope& scope) {
-    if (value.IsText()) return SubstituteText(value.Text(), scope);
+Json SubstituteAll(const Json& value, const Scope& scope, Budget& budget) {
+    if (value.IsText()) return SubstituteText(value.Text(), scope, budget);
     if (value.IsList()) {
         Json::List items;
-        for (const Json& item : value.Items()) items.push_back(Substitute(item, scope));
+        for (const Json& item : value.Items()) items.push_back(SubstituteAll(item, scope, budget));
         return items;
     }
     if (!value.IsObject()) return value;
     Json::Members members;
     for (const auto& member : value.Fields()) {
-        members.push_back({member.key, Within(member.key, [&] { return Substitute(member.value, scope); })});
+        members.push_back({member.key, Within(member.key, [&] { return SubstituteAll(member.value, scope, budget); })});
     }
     return members;
+}
+
+}  // namespace
+
+void Budget::Spend(size_t values) {
+    if ((spent += values) > MostValues) throw Error("it grows too large");
+}
+
+const Json& Budget::SpendOn(const Json& value, int depth) {
+    if (depth > Json::DeepestNesting) throw Error("a value has grown too deep");
+    Spend(1 + (value.IsText() ? value.Text().size() / LettersPerValue : 0));
+    if (value.IsList()) {
+        for (const Json& item : value.Items()) SpendOn(item, depth + 1);
+    } else if (value.IsObject()) {
+        for (const Json::Member& member : value.Fields()) {
+            Spend(member.key.size() / LettersPerValue);
+            SpendOn(member.value, depth + 1);
+        }
+    }
+    return value;
+}
+
+Json Substitute(const Json& value, const Scope& scope, Budget& budget) {
+    return SubstituteAll(budget.SpendOn(value), scope, budget);
 }
 
 bool IsTrue(const Json& value) {

@@ -16,10 +16,21 @@ struct Scope {
     }
 };
 
-Json Evaluate(std::string_view formula, const Scope& scope);
+// What working out one document may cost, in values made. A few lines could otherwise double themselves, or call on
+// themselves, until memory or the stack runs out.
+class Budget {
+public:
+    // These throw once it is used up.
+    void Spend(size_t values);
+    // Also refuses a value that is nested more deeply than a file may be.
+    const Json& SpendOn(const Json& value, int depth = 0);
+
+private:
+    size_t spent = 0;
+};
 
 // The value with every formula in it, at any depth, worked out.
-Json Substitute(const Json& value, const Scope& scope);
+Json Substitute(const Json& value, const Scope& scope, Budget& budget);
 
 // False for null, false, 0 and the empty text.
 bool IsTrue(const Json& value);

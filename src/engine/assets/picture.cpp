@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 // A few bytes can claim gigabytes of pixels.
-constexpr float LargestPhotographSide = 4096;
+constexpr float LargestSide = 4096;
+
+bool IsSensible(Vec2 size) { return size.x >= 1 && size.y >= 1 && size.x <= LargestSide && size.y <= LargestSide; }
 
 std::uint64_t NextId() {
     static std::uint64_t last = 0;
@@ -23,8 +25,7 @@ PictureRef Picture::Load(std::string_view address) {
     return SharedAsset<Picture>(address, [address] {
         Picture picture(std::string(address), Assets::Read(address));
         if (picture.MeasurePhotograph() || picture.MeasureDrawing()) return picture;
-        throw Error("{}: not a PNG or JPEG file of a sensible size, nor an SVG file with a width and a height",
-                    address);
+        throw Error("{}: not a PNG, JPEG or SVG file with a sensible width and height", address);
     });
 }
 
@@ -39,7 +40,7 @@ PictureRef Picture::FromBytes(std::string bytes) {
 
 bool Picture::MeasurePhotograph() {
     size = PhotographSize(bytes).value_or(Vec2(0));
-    return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= LargestPhotographSide;
+    return IsSensible(size);
 }
 
 bool Picture::MeasureDrawing() {
@@ -51,7 +52,7 @@ bool Picture::MeasureDrawing() {
         slices = {sides[0], sides[1], sides[2], sides[3]};
     }
     isDrawing = true;
-    return size.x > 0 && size.y > 0;
+    return IsSensible(size);
 }
 
 Bitmap Picture::Rasterize(int width, int height) const {

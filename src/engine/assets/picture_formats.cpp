@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -29,6 +31,14 @@ Vec2 PngSize(std::string_view bytes) {
     return {BigEndian(bytes, WidthOffset, 4), BigEndian(bytes, HeightOffset, 4)};
 }
 
+// Tables, comments and notes of applications. After anything else the decoder might find another frame than we do.
+bool MayPrecedeFrame(unsigned marker) {
+    constexpr std::array<unsigned, 4> TablesAndComment{0xFFC4, 0xFFDB, 0xFFDD, 0xFFFE};
+    constexpr unsigned FirstNote = 0xFFE0;
+    constexpr unsigned LastNote = 0xFFEF;
+    return (marker >= FirstNote && marker <= LastNote) || std::ranges::count(TablesAndComment, marker) > 0;
+}
+
 // A JPEG file is a row of segments, each a marker and a length; the one that starts the frame holds the size.
 std::optional<Vec2> JpegSize(std::string_view bytes) {
     constexpr unsigned BaselineFrame = 0xFFC0;
@@ -40,6 +50,7 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
         if (marker >= BaselineFrame && marker <= ProgressiveFrame) {
             return Vec2(BigEndian(bytes, at + WidthOffset, 2), BigEndian(bytes, at + HeightOffset, 2));
         }
+        if (!MayPrecedeFrame(marker)) break;
     }
     return std::nullopt;
 }

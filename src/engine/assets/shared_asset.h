@@ -11,17 +11,32 @@
 
 namespace engine {
 
-// `make` gives the T the first time. If it throws an Error, that is logged and the answer is null.
+template <class Value>
+class AssetCache {
+public:
+    // `make` gives the value the first time. If it throws, nothing is kept.
+    template <class Make>
+    const Value& Get(std::string_view address, Make make) {
+        const auto found = values.find(address);
+        return found != values.end() ? found->second : values.emplace(address, make()).first->second;
+    }
+
+private:
+    std::map<std::string, Value, std::less<>> values;
+};
+
+// The T is made from what `make` gives. If that throws an Error, it is logged once and the answer is null from then on.
 template <class T, class Make>
 std::shared_ptr<const T> SharedAsset(std::string_view address, Make make) {
-    auto& loaded = Lasting<std::map<std::string, std::shared_ptr<const T>, std::less<>>>();
-    if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
-    try {
-        return loaded.emplace(address, std::make_shared<const T>(make())).first->second;
-    } catch (const Error& error) {
-        Log::Error("{}", error.what());
-        return nullptr;
-    }
+    using Shared = std::shared_ptr<const T>;
+    return Lasting<AssetCache<Shared>>().Get(address, [&]() -> Shared {
+        try {
+            return std::make_shared<const T>(make());
+        } catch (const Error& error) {
+            Log::Error("{}", error.what());
+            return nullptr;
+        }
+    });
 }
 
 }  // namespace engine

@@ -61,11 +61,6 @@ Object& Finish(Object& root, const Placement& placement) {
 
 }  // namespace
 
-Task<Handle<Object>> Load(std::string address, Placement placement) {
-    co_await NextFrame();
-    co_return Instantiate(address, placement);
-}
-
 Object& Instantiate(std::string_view address, const Placement& placement) {
     return Finish(BuildDormant(address), placement);
 }

@@ -2,16 +2,11 @@
 #pragma once
 
 #include "engine/core/json.h"
-#include "engine/core/task.h"
 #include "engine/scene/object.h"
 
 namespace engine::Templates {
 
-// Makes the template's objects in a later frame, in whatever scene stands then. The task fails, with the file and the
-// place, if the template is missing or malformed.
-Task<Handle<Object>> Load(std::string address, Placement placement = {});
-
-// The same at once, throwing on a fault.
+// Throws, with the file and the place, if the template is missing or malformed.
 Object& Instantiate(std::string_view address, const Placement& placement = {});
 // From a document that is not a file.
 Object& InstantiateDocument(const Json& document, const Placement& placement = {});

@@ -24,4 +24,8 @@ struct Color {
 
 inline constexpr Color White{1, 1, 1, 1};
 
+inline Color Mix(Color from, Color to, float share) {
+    return Color::FromVec4(glm::mix(from.ToVec4(), to.ToVec4(), share));
+}
+
 }  // namespace engine

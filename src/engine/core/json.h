@@ -18,6 +18,8 @@ public:
     using List = std::vector<Json>;
     using Members = std::vector<Member>;
 
+    static constexpr int DeepestNesting = 100;
+
     Json();
     Json(bool truth);
     Json(int number);

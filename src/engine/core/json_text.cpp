@@ -1,5 +1,7 @@
-// JSON to and from text. The library that does it is slow to compile, so this file alone includes it.
+// JSON to and from text. The library that does it is slow to compile, so this file alone includes it. Its own trees
+// take quadratic time over a wide object, and a server's answer can be as wide as it likes.
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 
@@ -8,26 +10,76 @@ namespace {
 
 using Foreign = nlohmann::ordered_json;
 
-constexpr int DeepestNesting = 100;
+// Builds a value from the parser's events.
+class Builder final : public Foreign::json_sax_t {
+public:
+    Json Result() { return std::move(result); }
 
-Json Import(const Foreign& source) {
-    if (source.is_boolean()) return source.get<bool>();
-    if (source.is_number_unsigned() && !std::in_range<int64_t>(source.get<uint64_t>())) return source.get<double>();
-    if (source.is_number_integer()) return source.get<int64_t>();
-    if (source.is_number()) return source.get<double>();
-    if (source.is_string()) return source.get<std::string>();
-    if (source.is_array()) {
+    bool null() override { return Add({}); }
+    bool boolean(bool truth) override { return Add(truth); }
+    bool number_integer(int64_t number) override { return Add(number); }
+    bool number_unsigned(uint64_t number) override {
+        return Add(std::in_range<int64_t>(number) ? Json(static_cast<int64_t>(number)) : static_cast<double>(number));
+    }
+    bool number_float(double number, const std::string&) override { return Add(number); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_array(size_t) override { return Open(); }
+    bool start_object(size_t) override { return Open(); }
+    bool end_array() override { return Add(Close().items); }
+    bool end_object() override { return Add(Close().members); }
+
+    // A key that comes again keeps its first place and takes the later value.
+    bool key(std::string& name) override {
+        Level& level = open.back();
+        const auto [entry, isNew] = level.places.try_emplace(name, level.members.size());
+        if (isNew) level.members.push_back({std::move(name), {}});
+        level.place = entry->second;
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const Foreign::exception& error) override {
+        // The message begins with the library's own error code in brackets.
+        const std::string_view message = error.what();
+        throw Error("{}", message.substr(message.find(' ') + 1));
+    }
+
+private:
+    // A list or an object that has yet to end.
+    struct Level {
         Json::List items;
-        for (const Foreign& item : source) items.push_back(Import(item));
-        return items;
+        Json::Members members;
+        std::unordered_map<std::string, size_t> places;
+        size_t place = 0;
+    };
+
+    bool Add(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (Level& level = open.back(); level.members.empty()) {
+            level.items.push_back(std::move(value));
+        } else {
+            level.members[level.place].value = std::move(value);
+        }
+        return true;
     }
-    if (!source.is_object()) return {};
-    Json::Members members;
-    for (auto member = source.begin(); member != source.end(); ++member) {
-        members.push_back({member.key(), Import(member.value())});
+
+    bool Open() {
+        if (std::ssize(open) == Json::DeepestNesting) throw Error("JSON nested more than {} deep", open.size());
+        open.emplace_back();
+        return true;
     }
-    return members;
-}
+
+    Level Close() {
+        Level level = std::move(open.back());
+        open.pop_back();
+        return level;
+    }
+
+    std::vector<Level> open;
+    Json result;
+};
 
 Foreign Export(const Json& source) {
     if (source.IsBool()) return source.Bool();
@@ -40,25 +92,18 @@ Foreign Export(const Json& source) {
         return items;
     }
     if (!source.IsObject()) return nullptr;
-    Foreign members = Foreign::object();
-    for (const auto& [key, value] : source.Fields()) members[key] = Export(value);
+    Foreign::object_t members;
+    members.reserve(source.Fields().size());
+    for (const auto& [key, value] : source.Fields()) members.emplace_back(key, Export(value));
     return members;
-}
-
-bool LimitNesting(int depth, Foreign::parse_event_t, Foreign&) {
-    return depth <= DeepestNesting ? true : throw Error("JSON nested more than {} deep", DeepestNesting);
 }
 
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-    try {
-        return Import(Foreign::parse(text, LimitNesting));
-    } catch (const Foreign::exception& error) {
-        // The message begins with the library's own error code in brackets.
-        const std::string_view message = error.what();
-        throw Error("{}", message.substr(message.find(' ') + 1));
-    }
+    Builder builder;
+    Foreign::sax_parse(text, &builder);
+    return builder.Result();
 }
 
 std::string Json::Dump(int indent) const {

@@ -46,6 +46,17 @@ inline Vec3 Unscale(Vec3 vector, Vec3 scale) {
     return vector;
 }
 
+// The value a share of the way from one to the other.
+inline float Mix(float from, float to, float share) { return from * (1 - share) + to * share; }
+inline Vec2 Mix(Vec2 from, Vec2 to, float share) { return glm::mix(from, to, share); }
+inline Vec3 Mix(Vec3 from, Vec3 to, float share) { return glm::mix(from, to, share); }
+
+// False if any part is infinite or not a number.
+template <class Vector>
+bool IsFinite(Vector vector) {
+    return vector * 0.0f == Vector(0);
+}
+
 inline float YawOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
 inline Vec3 DirectionOfYaw(float yaw) { return {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))}; }

@@ -31,6 +31,10 @@ void Animator::Configure(Settings& settings) {
     for (const auto& clip : settings.Take("clips").Fields()) {
         parsed.push_back(Within(clip.key, [&] { return AnimationClip::Parse(clip.key, clip.value); }));
     }
+    for (const AnimationClip& clip : parsed) {
+        if (clip.next.empty() || std::ranges::count(parsed, clip.next, &AnimationClip::name) > 0) continue;
+        throw Error("{}: next: there is no clip \"{}\"", clip.name, clip.next);
+    }
     clips = std::make_shared<std::vector<AnimationClip>>(std::move(parsed));
 }
 

@@ -49,7 +49,8 @@ void Playback::ShowParts(double time) {
         if (parts[i].done || partTime < -Tolerance || !part.IsAlive()) continue;
         part.Show(std::max(partTime, 0.0));
         parts[i].done = part.Reaches(partTime);
-        if (parts[i].done && part.onComplete) part.onComplete();
+        // Its last step may have ended its owner, or the sequence.
+        if (parts[i].done && part.onComplete && part.IsAlive() && IsAlive()) part.onComplete();
     }
 }
 

@@ -18,13 +18,6 @@ namespace detail {
 class Playback;
 }
 
-inline float Mix(float from, float to, float share) { return from * (1 - share) + to * share; }
-inline Vec2 Mix(Vec2 from, Vec2 to, float share) { return glm::mix(from, to, share); }
-inline Vec3 Mix(Vec3 from, Vec3 to, float share) { return glm::mix(from, to, share); }
-inline Color Mix(Color from, Color to, float share) {
-    return Color::FromVec4(glm::mix(from.ToVec4(), to.ToVec4(), share));
-}
-
 enum class Loop {
     Restart,
     // There and back again by turns. Not for sequences.

@@ -95,17 +95,16 @@ void TriggerBox::FindNewContacts(std::vector<Contact>& contacts) {
     SortOldestFirst(space.overlapping);
 
     for (TriggerBox* other : space.overlapping) {
-        if (!std::ranges::binary_search(touching, other->serial)) contacts.push_back({this, other});
+        if (!std::ranges::binary_search(touching, other->serial)) contacts.push_back({Spell(*this), Spell(*other)});
     }
     touching.clear();
     for (const TriggerBox* other : space.overlapping) touching.push_back(other->serial);
 }
 
 void TriggerBox::Deliver(const Contact& contact) {
-    const auto isRunning = [](Handle<TriggerBox> box) { return box && box->IsRunning(); };
-    if (!isRunning(contact.listener) || !isRunning(contact.other) || contact.other->Self().IsDoomed()) return;
-    TriggerBox& other = *contact.other;
-    const auto& components = contact.listener->Self().Components();
+    if (contact.listener.IsOver() || contact.other.IsOver() || contact.other.box->Self().IsDoomed()) return;
+    TriggerBox& other = *contact.other.box;
+    const auto& components = contact.listener.box->Self().Components();
     for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): a listener may add components
         Component& component = *components[i];
         if (component.IsRunning()) Guarded(component, [&] { component.OnContact(other); });

@@ -39,9 +39,18 @@ public:
     void OnMoved() override;
 
 private:
+    // A box from when it is switched on until it is switched off.
+    struct Spell {
+        explicit Spell(TriggerBox& box) : box(box), serial(box.serial) {}
+        bool IsOver() const { return !box || !box->IsRunning() || box->serial != serial; }
+
+        Handle<TriggerBox> box;
+        uint64_t serial;
+    };
+
     struct Contact {
-        Handle<TriggerBox> listener;
-        Handle<TriggerBox> other;
+        Spell listener;
+        Spell other;
     };
 
     void SetExtent(Vec3 newCenter, Vec3 newSize);

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/json.h"
 #include "engine/core/lasting.h"
 #include "engine/core/log.h"
 #include "engine/platform/save_file.h"
@@ -41,36 +40,33 @@ void Set(std::string_view key, Value value) {
     TheStore().unsaved = true;
 }
 
-template <class Number>
-bool Fits(const nlohmann::json& number) {
-    const auto value = number.get<double>();
-    return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
-}
-
-std::optional<Value> ToValue(const nlohmann::json& json) {
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_integer() && Fits<int>(json)) return json.get<int>();
-    if (json.is_number_float() && Fits<float>(json)) return json.get<float>();
+std::optional<Value> ToValue(const Json& json) try {
+    if (json.IsText()) return json.Text();
+    return json.IsInteger() ? Value(json.As<int>()) : Value(json.As<float>());
+} catch (const Error&) {
     return std::nullopt;
 }
 
-bool Parse(std::string_view contents) {
-    const auto saved = nlohmann::json::parse(contents, nullptr, /*allow_exceptions=*/false);
-    if (!saved.is_object()) return false;
-    for (const auto& [key, json] : saved.items()) {
+bool Parse(std::string_view contents) try {
+    const Json saved = Json::Parse(contents);
+    for (const auto& [key, json] : saved.Fields()) {
         if (auto value = ToValue(json)) {
             TheStore().values.emplace(key, std::move(*value));
         } else {
-            Log::Warning("ignoring the saved value of \"{:.80}\": not a text or a number within range", key);
+            Log::Warning("ignoring the saved value of \"{}\": not a text or a number within range", key);
         }
     }
     return true;
+} catch (const Error&) {
+    return false;
 }
 
 std::string Serialise() {
-    auto saved = nlohmann::json::object();
-    for (const auto& [key, value] : TheStore().values) std::visit([&](const auto& held) { saved[key] = held; }, value);
-    return saved.dump(2, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace) + '\n';
+    Json::Members saved;
+    for (const auto& [key, value] : TheStore().values) {
+        saved.push_back({key, std::visit([](const auto& held) { return Json(held); }, value)});
+    }
+    return Json(std::move(saved)).Dump(2) + '\n';
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
     const GLint wrap = options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, levels, options.format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ShrinkingFilter(options.mipmaps));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -30,9 +30,7 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
 
 void Texture::Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const {
     Bind();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight,
-                    options.format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (options.mipmaps != Mipmaps::None) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -5,13 +5,10 @@
 
 namespace engine::gl {
 
-enum class Format { Rgba, SingleChannel };
-
 // Blending two levels hides the seam between them on a receding surface, at twice the cost.
 enum class Mipmaps { None, Nearest, Blended };
 
 struct TextureOptions {
-    Format format = Format::Rgba;
     Mipmaps mipmaps = Mipmaps::None;
     bool repeats = false;
 };

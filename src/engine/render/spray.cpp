@@ -1,31 +1,22 @@
 #include "engine/render/spray.h"
 
+#include "engine/core/curve.h"
+#include "engine/core/random.h"
 #include "engine/core/settings.h"
-#include "engine/render/curve.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
+constexpr int MostParticles = 1000;
 constexpr float FullTurn = 360;
 // Successive multiples of this never come close to each other on the circle.
 constexpr float GoldenAngle = 137.508f;
 
-// A repeatable stream of chances, apart from the game's own random numbers.
-class Dice {
-public:
-    Dice(std::uint32_t seed, std::uint32_t salt) : state(seed * 0x9E3779B9u + salt * 0x85EBCA6Bu) {}
-
-    // From 0 to 1.
-    float Roll() {
-        state += 0x9E3779B9u;
-        std::uint32_t bits = (state ^ (state >> 16)) * 0x21F0AAADu;
-        bits = (bits ^ (bits >> 15)) * 0x735A2D97u;
-        return static_cast<float>(bits >> 8) * 0x1p-24f;
-    }
-
-private:
-    std::uint32_t state;
-};
+// Apart from the game's own random numbers, and the same whenever the particle is asked for.
+RandomStream DiceFor(std::uint32_t seed, std::uint32_t birth) {
+    return RandomStream(std::uint64_t{seed} << 32 | birth);
+}
 
 // What chance has dealt one particle.
 struct Lot {
@@ -65,14 +56,14 @@ std::optional<Particle> Spray::ParticleAt(int number, double age, std::uint32_t 
     // Those born together fill the ring evenly; those born in turn must not trace a spiral.
     const auto birth = static_cast<std::uint32_t>(static_cast<std::int64_t>(lives) * count + count - number);
     const float place = loops || stagger > 0 ? static_cast<float>(birth % 1024) * GoldenAngle : share * FullTurn;
-    Dice dice(seed, birth);
-    const Lot lot{.bearing = Dice(seed, 0).Roll() * FullTurn + place,
-                  .elevation = Between(elevation.x, elevation.y, dice.Roll()),
-                  .vigour = 1 - variety * dice.Roll()};
+    RandomStream dice = DiceFor(seed, birth);
+    const Lot lot{.bearing = DiceFor(seed, 0).Range(0.0f, FullTurn) + place,
+                  .elevation = dice.Range(elevation.x, elevation.y),
+                  .vigour = 1 - dice.Range(0.0f, variety)};
     return Particle{.position = PositionAt(*this, lot, progress),
                     .heading = PositionAt(*this, lot, progress + Glance) - PositionAt(*this, lot, progress - Glance),
-                    .size = Along(size, progress) * (1 - variety * dice.Roll()),
-                    .angle = (turned ? dice.Roll() * FullTurn : 0) + spin * progress,
+                    .size = Along(size, progress) * (1 - dice.Range(0.0f, variety)),
+                    .angle = (turned ? dice.Range(0.0f, FullTurn) : 0) + spin * progress,
                     .color = ColorAt(*this, number, progress)};
 }
 
@@ -100,7 +91,8 @@ void FromJson(const Json& json, Spray& spray) {
     ReadList(settings, "opacity", spray.opacity);
     ReadList(settings, "tint", spray.tint);
     settings.RejectUnknown();
-    if (spray.life <= 0) throw Error("life: must be above 0");
+    if (spray.count > MostParticles) throw Error("count: must be at most {}", MostParticles);
+    if (spray.life < Time::UnscaledDelta) throw Error("life: must be at least a frame");
 }
 
 }  // namespace engine

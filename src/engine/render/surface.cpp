@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "engine/core/curve.h"
 #include "engine/core/lasting.h"
-#include "engine/render/curve.h"
 
 namespace engine {
 namespace {

@@ -91,32 +91,37 @@ private:
 };
 
 namespace detail {
+
+// An override changes the class in the method's type, or hides the method; either way the requirement fails.
 template <class Method>
-concept NotOverridden =
+concept OfComponent =
     std::same_as<Method, void (Component::*)()> || std::same_as<Method, void (Component::*)(TriggerBox&)>;
+
+// In the order of Step.
+template <class T>
+inline constexpr std::array<bool, StepCount> StepsTakenBy{// clang-format off
+    !requires { requires OfComponent<decltype(&T::OnFirstFrame)>; },
+    !requires { requires OfComponent<decltype(&T::OnUpdate)>; },
+    !requires { requires OfComponent<decltype(&T::OnLateUpdate)>; },
+    !requires { requires OfComponent<decltype(&T::OnFixedStep)>; },
+    !requires { requires OfComponent<decltype(&T::OnContact)>; },
+    !requires { requires OfComponent<decltype(&T::OnMoved)>; },
+// clang-format on
+};  // namespace engine
+
+// A component that cannot be copied is left out of its object's copy.
+template <class T>
+std::unique_ptr<Component> CopyOf([[maybe_unused]] const Component& original) {
+    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
+    return nullptr;
 }
+
+}  // namespace detail
 
 template <class T>
 const Component::Kind& Component::KindOf() {
-    // An override changes the class in the method's type, or hides the method; either way the requirement fails.
-    static constexpr Kind kind{.takes = {!requires {requires detail::NotOverridden<decltype(&T::OnFirstFrame)>;
-}
-, !requires { requires detail::NotOverridden<decltype(&T::OnUpdate)>; },
-    !requires { requires detail::NotOverridden<decltype(&T::OnLateUpdate)>; },
-    !requires { requires detail::NotOverridden<decltype(&T::OnFixedStep)>; },
-    !requires { requires detail::NotOverridden<decltype(&T::OnContact)>; },
-    !requires { requires detail::NotOverridden<decltype(&T::OnMoved)>; }
-}  // namespace engine
-, .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
-    if constexpr (std::is_copy_constructible_v<T>) {
-        return std::make_unique<T>(static_cast<const T&>(original));
-    } else {
-        return nullptr;
-    }
-}
-}
-;
-return kind;
+    static constexpr Kind kind{detail::StepsTakenBy<T>, detail::CopyOf<T>};
+    return kind;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/lasting.h"
 #include "engine/scene/object.h"
@@ -18,13 +19,14 @@ struct Population {
     std::vector<std::unique_ptr<Tracked>> buried;
 };
 
-// Walks by index, because a step of a component may add to the list or take from it.
+// A step of a component may add to the list, take from it or reorder it. The walk then starts again, so a second visit
+// must do no harm.
 template <class List, class Visit>
 void ForEachLive(const List& list, Visit visit) {
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < list.size();) {
         auto* item = &*list[i];
         visit(*item);
-        if (i < list.size() && &*list[i] != item) --i;
+        i = i < list.size() && &*list[i] == item ? i + 1 : 0;
     }
 }
 
@@ -35,6 +37,7 @@ Roster<Object>& Object::Roots() { return Lasting<Population>().roots; }
 size_t Object::Count() { return Lasting<Population>().count; }
 
 Object& Object::Create(std::string name, Object* parent) {
+    if (parent && parent->ending) throw Error("{} is destroyed and takes no children", parent->Describe());
     auto* object = new Object(std::move(name));
     ++Lasting<Population>().count;
     object->Link(parent);
@@ -167,7 +170,8 @@ void Object::DestroyDoomed() {
     if (population.buried.empty()) return;
     // The list of moves holds plain pointers, so it is emptied before any memory goes.
     ReportMoves();
-    population.buried.clear();
+    // A destructor may bury more, which then waits for the next frame.
+    std::exchange(population.buried, {});
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@ void Object::SetLayerOfTree(Layers value) {
 }
 
 void Object::Link(Object* newParent) {
-    if (newParent && newParent->ending) throw Error("{} is destroyed and takes no children", newParent->Describe());
     parent = newParent;
     if (!parent) return Roots().Join(*this, rootSeat);
     parent->children.push_back(this);

@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 
@@ -38,6 +39,8 @@ Object* Search(Object& element, Vec2 point, const Object* alsoSolid) {
 }  // namespace
 
 Object* ElementAt(Vec2 screenPoint, const Object* alsoSolid) {
+    // The bars beside a pillarboxed picture are no part of it, whatever is parked there.
+    if (!Area{.max = Screen::Size()}.Contains(screenPoint)) return nullptr;
     const auto canvases = Canvas::All();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const Vec2 point = (*canvas)->PlaneOnScreen().Inverse()(screenPoint);

@@ -133,7 +133,7 @@ Object* Pointers::HitTest(Vec2 screenPoint) { return ElementAt(screenPoint); }
 
 bool Pointers::Reaches(const Object& element) {
     const Rect* rect = element.Get<Rect>();
-    if (!rect || !Area{.max = Screen::Size()}.Contains(rect->ScreenCenter())) return false;
+    if (!rect) return false;
     Object* hit = ElementAt(rect->ScreenCenter(), &element);
     if (!hit || hit->IsWithin(element)) return hit != nullptr;
     // The icon of a button does not cover its face; but a list does not stand for the rows that it has cropped away.

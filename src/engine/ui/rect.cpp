@@ -123,6 +123,7 @@ void Rect::Settle() {
 
     const Vec2 newSize = between.Size() + beyondAnchors;
     if (newSize == size) return;
+    if (!IsFinite(newSize)) throw Error("{} has grown beyond measure", Describe());
     size = newSize;
     for (Object* child : Self().Children()) {
         if (auto* rect = child->Get<Rect>()) rect->Settle();

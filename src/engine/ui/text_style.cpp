@@ -49,7 +49,8 @@ void TextStyle::Read(Settings& settings) {
     settings.Read("outline", outline);
     settings.Read("shadow", shadow);
     settings.Read("lineSpacing", lineSpacing);
-    if (size <= 0 || lineSpacing <= 0) throw Error("a text's size and line spacing must be above 0");
+    if (size < 1 || lineSpacing <= 0) throw Error("a text's size must be at least 1, and its line spacing above 0");
+    if (outline > 1) throw Error("outline: it is a share of the size, at most 1");
 }
 
 }  // namespace engine

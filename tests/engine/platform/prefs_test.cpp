@@ -67,15 +67,13 @@ TEST_F(SavedPrefs, AllWritesOfAFrameReachTheDiskAtItsEndAndSurviveARestart) {
 }
 
 TEST_F(SavedPrefs, ValuesOfTheWrongKindOrSizeReadAsTheFallback) {
-    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     folder.Write("save.json", R"({"good": 5, "text": "5", "real": 5.5, "long": 2147483648, "vast": 1e300, "yes": true,
-                                  "null": null, "deep": )" +
-                                  deep + "}");
+                                  "null": null, "list": [5]})");
     Restart();
     EXPECT_EQ(Prefs::GetInt("good"), 5);
     EXPECT_EQ(Prefs::GetText("good", "fallback"), "fallback");
     EXPECT_EQ(Prefs::GetReal("vast", -1), -1);
-    for (const char* key : {"text", "real", "long", "vast", "yes", "null", "deep"})
+    for (const char* key : {"text", "real", "long", "vast", "yes", "null", "list"})
         EXPECT_EQ(Prefs::GetInt(key, -1), -1) << key;
 }
 
@@ -84,7 +82,8 @@ TEST_F(SavedPrefs, EveryDamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     SaveCoins(10);
     SaveCoins(20);
     int number = 0;
-    for (const std::string& damaged : {std::string(R"({"coins": 2)"), {}, {"[1]"}, std::string(17 << 20, ' ') + "{}"}) {
+    const std::string deep = R"({"coins": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged : {{R"({"coins": 2)"}, {}, {"[1]"}, deep, std::string(17 << 20, ' ') + "{}"}) {
         Prefs::Close();
         folder.Write("save.json", damaged);
         Restart();

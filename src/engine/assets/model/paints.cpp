@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/color.h"
+#include "engine/core/curve.h"
 #include "engine/core/json.h"
 
 namespace engine {
@@ -68,12 +69,7 @@ Paint Mix(const Paint& from, const Paint& to, float fraction) {
     return mixed;
 }
 
-Paint Gradient::At(float along) const {
-    const size_t last = stops.size() - 1;
-    const float place = along * static_cast<float>(last);
-    const size_t before = std::min(static_cast<size_t>(place), last);
-    return Mix(stops[before], stops[std::min(before + 1, last)], place - static_cast<float>(before));
-}
+Paint Gradient::At(float along) const { return Along(stops, along); }
 
 void FromJson(const Json& json, Gradient& out) {
     out.stops = json.IsList() ? json.As<std::vector<Paint>>() : std::vector{json.As<Paint>()};

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <numbers>
+
+#include "engine/core/math.h"
 
 namespace engine::shapes {
 namespace {
@@ -16,12 +17,6 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float Tiny = 1e-6f;
 // How far a fin's rim normals lean towards its face.
 constexpr float RimLean = 0.55f;
-
-template <typename Vector>
-Vector Unit(Vector v) {
-    const float length = glm::length(v);
-    return length > Tiny ? v / length : Vector(0);
-}
 
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -57,9 +52,9 @@ void AddFace(Shape& shape, std::initializer_list<Corner> face, int band = 0, int
 // The outward normal of a profile that runs from the top down, as (radial, axial).
 vec2 ProfileNormal(std::span<const ProfilePoint> profile, size_t i) {
     const auto at = [&](size_t k) { return vec2(profile[k].radius, profile[k].height); };
-    const vec2 before = i > 0 ? Unit(at(i) - at(i - 1)) : vec2(0);
-    const vec2 after = i + 1 < profile.size() ? Unit(at(i + 1) - at(i)) : vec2(0);
-    const vec2 tangent = Unit(before + after);
+    const vec2 before = i > 0 ? Normalized(at(i) - at(i - 1)) : vec2(0);
+    const vec2 after = i + 1 < profile.size() ? Normalized(at(i + 1) - at(i)) : vec2(0);
+    const vec2 tangent = Normalized(before + after);
     const bool bluntPole = profile[i].radius == 0 && std::abs(tangent.x) > std::abs(tangent.y);
     return bluntPole ? vec2(0, std::copysign(1.f, tangent.x)) : vec2(-tangent.y, tangent.x);
 }
@@ -76,7 +71,7 @@ vec3 OnCurve(std::span<const vec3> curve, float t) {
 vec3 SquareTo(vec3 tangent, vec3 wanted) {
     for (const vec3 candidate : {wanted, vec3(0, 1, 0), vec3(0, 0, 1)}) {
         const vec3 square = candidate - tangent * glm::dot(candidate, tangent);
-        if (glm::length(square) > 0.01f) return Unit(square);
+        if (glm::length(square) > 0.01f) return Normalized(square);
     }
     return wanted;
 }
@@ -142,7 +137,7 @@ Shape Ball(int sides, int rings, float roundness) {
         for (int side = 0; side < sides; ++side) {
             const vec2 out = Around(side, sides) * latitude.x;
             const vec3 point(out.x, latitude.y, out.y);
-            grid[ring].push_back({power(point, roundness), Unit(power(point, 2 - roundness)), ring});
+            grid[ring].push_back({power(point, roundness), Normalized(power(point, 2 - roundness)), ring});
         }
     }
     return Join(grid);
@@ -162,14 +157,14 @@ Shape Tube(std::span<const vec3> curve, std::span<const TubeRing> rings, int sid
     for (size_t i = 0; i < rings.size(); ++i) {
         const auto [along, radius] = rings[i];
         const vec3 centre = OnCurve(curve, along);
-        const vec3 tangent = Unit(OnCurve(curve, along + Step) - OnCurve(curve, along - Step));
+        const vec3 tangent = Normalized(OnCurve(curve, along + Step) - OnCurve(curve, along - Step));
         across = SquareTo(tangent, across);
         const vec3 up = glm::cross(tangent, across);
         const vec2 normal = ProfileNormal(profile, i);
         for (int side = 0; side < sides; ++side) {
             const vec2 out = Around(side, sides);
             grid[i].push_back({centre + radius * (width * out.x * across + out.y * up),
-                               normal.x * Unit(out.x * across + width * out.y * up) - normal.y * tangent,
+                               normal.x * Normalized(out.x * across + width * out.y * up) - normal.y * tangent,
                                static_cast<int>(i)});
         }
     }
@@ -216,7 +211,7 @@ Shape Prism(std::span<const vec2> outline, float depth) {
     }
     for (size_t i = 0; i < points.size(); ++i) {
         const vec2 a = points[i], b = points[(i + 1) % points.size()];
-        const vec3 out = Unit(vec3(b.y - a.y, a.x - b.x, 0));
+        const vec3 out = Normalized(vec3(b.y - a.y, a.x - b.x, 0));
         AddFace(shape, {{{a, front}, out, 1}, {{b, front}, out, 1}, {{b, back}, out, 2}, {{a, back}, out, 2}}, 1,
                 static_cast<int>(i));
     }
@@ -229,7 +224,9 @@ Shape Fin(std::span<const vec2> outline, vec2 centre, float thickness, bool hasB
     for (const float face : {1.f, -1.f}) {
         if (face < 0 && !hasBack) break;
         const Corner peak{{centre, face * thickness}, {0, 0, face}, 0};
-        const auto rim = [&](vec2 p) { return Corner{{p, 0}, Unit(vec3(Unit(p - centre), face * RimLean)), 1}; };
+        const auto rim = [&](vec2 p) {
+            return Corner{{p, 0}, Normalized(vec3(Normalized(p - centre), face * RimLean)), 1};
+        };
         for (size_t i = 0; i < points.size(); ++i) {
             Corner a = rim(points[i]), b = rim(points[(i + 1) % points.size()]);
             if (face < 0) std::swap(a, b);

@@ -9,15 +9,6 @@
 
 namespace engine {
 
-template <class Value>
-Value Between(const Value& from, const Value& to, float fraction) {
-    return from + (to - from) * fraction;
-}
-
-inline Color Between(const Color& from, const Color& to, float fraction) {
-    return Color::FromVec4(Between(from.ToVec4(), to.ToVec4(), fraction));
-}
-
 // The value at `progress`, from 0 to 1. The curve must not be empty.
 template <class Value>
 Value Along(const std::vector<Value>& curve, float progress) {
@@ -25,7 +16,7 @@ Value Along(const std::vector<Value>& curve, float progress) {
     const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(last);
     const auto before = static_cast<std::size_t>(place);
     const std::size_t after = std::min(before + 1, last);
-    return Between(curve[before], curve[after], place - static_cast<float>(before));
+    return Mix(curve[before], curve[after], place - static_cast<float>(before));
 }
 
 }  // namespace engine
