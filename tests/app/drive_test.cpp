@@ -49,12 +49,16 @@ TEST(Drive, WhatDoesNotHoldEndsTheRunWithItsLineAndTheReason) {
     }
 }
 
-TEST(Drive, OneSeedGivesOneRun) {
-    const std::string script = "monkey 20\nprint stat hash";
-    const test::ProgramRun first = Drive(script, "--seed 5");
+TEST(Drive, OneSeedGivesOneRunDrawnOrNot) {
+    const auto match = [](const char* seed, const std::string& midway) {
+        return Drive("start Scenes/MainScene\nuntil open Box_MainUI\nload Scenes/EndlessScene\nbot play\nwait 8\n" +
+                         midway + "\nwait 4\nprint stat hash",
+                     std::string("--seed ") + seed);
+    };
+    const test::ProgramRun first = match("5", "");
     ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(Drive(script, "--seed 5").output, first.output);
-    EXPECT_NE(Drive(script, "--seed 6").output, first.output);
+    EXPECT_EQ(match("5", "expect stat triangles > 1000").output, first.output);
+    EXPECT_NE(match("6", "").output, first.output);
 }
 
 TEST(Drive, OnlySavedDataOutlivesARestart) {

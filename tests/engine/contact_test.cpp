@@ -55,8 +55,12 @@ TEST(Contact, IsCheckedAgainBeforeDelivery) {
     Object& disabled = Box("disabled", Vec3(0));
     const Handle<Object> rival = Box("rival", Vec3(0));
     rival->Add<Listener>().reaction = [] { FAIL() << "a destroyed listener heard a contact"; };
+    TriggerBox& reused = Box("reused", Vec3(0)).Require<TriggerBox>();
     Box("last", Vec3(0));
     listener.reaction = [&] {
+        reused.SetEnabled(false);
+        reused.Self().SetPosition({50, 0, 0});
+        reused.SetEnabled(true);
         doomed.Destroy();
         disabled.Require<TriggerBox>().SetEnabled(false);
         if (rival) rival->DestroyNow();

@@ -68,6 +68,11 @@ TEST(Ownership, TweensAndTasksOfADestroyedOwnerNeverRun) {
     const Promise<int> source;
     const Task<int> dependant = Twice(Owner::Process(), Twice(owner, source.GetTask()));
 
+    Object& victim = Object::Create("victim");
+    Sequence(Owner::Process()).Append(Tween::Progress(victim, 0, [&](float) { victim.DestroyNow(); }).OnComplete([&] {
+        ran = true;
+    }));
+
     owner.Destroy();
     RunFrames();
     source.Resolve(1);

@@ -82,6 +82,20 @@ TEST(Object, AFailingOrSelfDestroyingStepDoesNotStopTheOthers) {
     EXPECT_EQ(log.Count("clumsy: dropped it"), 2);
 }
 
+TEST(Object, EveryComponentEndsEvenIfADestructionStepReordersTheTree) {
+    struct Shuffler : Component {
+        void OnDestroy() override { Self().Parent()->Child("last").SetSiblingIndex(0); }
+    };
+    Object& root = Object::Create("root");
+    Object::Create("first", &root).Add<Shuffler>();
+    Object::Create("last", &root).Add<Recorder>();
+    root.DestroyNow();
+    EXPECT_EQ(steps.back(), "last destroy");
+
+    EXPECT_THROW(Object::Create("too late", &root), Error);
+    EXPECT_EQ(Object::Count(), 0u);
+}
+
 TEST(Object, FixedStepsFollowScaledTime) {
     const auto& counter = Object::Create("clock").Add<FixedCounter>();
     test::RunSeconds(2);

@@ -67,6 +67,16 @@ TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {R"({"extends": "Documents/Lamp8"})", "has no variant 8"},
         {R"({"extends": "Documents/Circular"})", "extends or holds itself"},
         {R"({"children": [{"repeat": [100000, 100000]}]})", "a sensible count"},
+        {R"({"children": [{"repeat": 999, "children": [{"repeat": 999, "when": false}]}]})", "grows too large"},
+        {R"({"params": {"a": "=[1,1,1,1,1,1,1,1,1]", "b": "=[a,a,a,a,a,a,a,a,a]", "c": "=[b,b,b,b,b,b,b,b,b]",
+                        "d": "=[c,c,c,c,c,c,c,c,c]", "e": "=[d,d,d,d,d,d,d,d,d]", "f": "=[e,e,e,e,e,e,e,e,e]",
+                        "g": "=[f,f,f,f,f,f,f,f,f]"}})",
+         "grows too large"},
+        {R"({"params": {"kin": [{"children": "='$kin'"}]}, "children": "$kin"})", "extends or holds itself"},
+        {R"({"Animator": {"clips": {"Hop": {"length": 1, "next": "Skip"}}}})", "Hop: next: there is no clip"},
+        {R"({"Particles": {"sprays": [{"picture": "Fx/glow", "count": 2000000000}]}})", "count: must be at most"},
+        {R"({"Text": {"size": 3e-45}})", "size must be at least 1"},
+        {R"({"Text": {"outline": 1e6}})", "outline: it is a share"},
         {"{\n\"name\": }", "line 2, column 9"},
     };
     for (const auto& [document, message] : cases) {

@@ -7,7 +7,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <memory>
+
+#include "engine/assets/sdl_surface.h"
 
 namespace engine {
 namespace {
@@ -72,22 +73,6 @@ std::string_view AttributeValue(std::string_view tag, std::string_view name) {
     return {};
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Bitmap Premultiplied(const SDL_Surface& surface) {
-    constexpr int Opaque = 255;
-    Bitmap bitmap(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        std::uint8_t* to = bitmap.At(0, y);
-        for (int x = 0; x < surface.w; ++x, from += Bitmap::Channels, to += Bitmap::Channels) {
-            for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + Opaque / 2) / Opaque);
-            to[3] = from[3];
-        }
-    }
-    return bitmap;
-}
-
 }  // namespace
 
 std::optional<Vec2> PhotographSize(std::string_view bytes) {
@@ -123,11 +108,7 @@ std::string ResizedSvg(std::string_view svg, Vec2 nativeSize, int width, int hei
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const char* formatHint = PhotographSize(bytes) ? nullptr : "SVG";
-    const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, formatHint), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    return Premultiplied(*rgba);
+    return ToBitmap(SdlSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, formatHint)));
 }
 
 }  // namespace engine

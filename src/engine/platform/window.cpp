@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/sdl_surface.h"
 #include "engine/core/error.h"
 #include "engine/platform/device.h"
 #include "engine/platform/muted_stderr.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window_layout.h"
+#include "engine/render/gl_version.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_field.h"
 
@@ -30,12 +32,7 @@ IVec2 SizeForDesktop() {
 }
 
 SDL_Window* Open(const WindowOptions& options) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // Frames are drawn elsewhere and only copied here.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
+    gl::AskForEs3();
     const IVec2 size = options.size.value_or(SizeForDesktop());
     const MutedStderr driverChatter;
     SDL_Window* window =
@@ -46,12 +43,7 @@ SDL_Window* Open(const WindowOptions& options) {
 
 void SetIcon(SDL_Window* window, std::string_view address) {
     const PictureRef picture = Picture::Load(address);
-    if (!picture) return;
-    Bitmap icon = picture->Rasterize(IconSide, IconSide);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), IconSide, IconSide, 0,
-                                                              IconSide * Bitmap::Channels, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
+    if (picture) SDL_SetWindowIcon(window, ToSurface(picture->Rasterize(IconSide, IconSide)).get());
 }
 
 // The input method shows its candidates beside this area.

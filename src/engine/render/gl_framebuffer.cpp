@@ -14,7 +14,7 @@ constexpr GLuint Window = 0;
 
 void RequireComplete(int width, int height) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    throw Error("The graphics driver cannot draw at {}x{}", width, height);
+    throw Error("the graphics driver cannot draw at {}x{}", width, height);
 }
 
 }  // namespace

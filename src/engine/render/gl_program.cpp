@@ -15,7 +15,7 @@ using Shader = Name<glDeleteShader>;
 [[noreturn]] void Fail(std::string_view title, GLuint id, void (*readLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
     std::array<char, 2048> message{};
     readLog(id, message.size(), nullptr, message.data());
-    throw Error("The shader \"{}\" does not build: {}", title, message.data());
+    throw Error("the shader \"{}\" does not build: {}", title, message.data());
 }
 
 Shader Compile(std::string_view title, GLenum stage, std::string_view source) {

@@ -5,22 +5,20 @@
 #include <link.h>
 
 #include "engine/core/error.h"
+#include "engine/render/gl_version.h"
 
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail() { throw Error("Cannot draw offscreen: {}", SDL_GetError()); }
+[[noreturn]] void Fail() { throw Error("cannot draw offscreen: {}", SDL_GetError()); }
 
-// The driver stays loaded until the process ends: unloading it strands its memory, which leak checks then report.
 void LoadDriver() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nothing polls for the quit event that SDL would turn an interrupt into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    gl::AskForEs3();
     if (SDL_GL_LoadLibrary(nullptr) != 0) Fail();
 }
 

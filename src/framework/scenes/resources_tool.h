@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/templates.h"
+#include "engine/core/task.h"
 #include "framework/util/singleton.h"
 
 namespace engine {

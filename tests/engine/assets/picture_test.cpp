@@ -36,7 +36,12 @@ TEST(Pictures, DownloadsAreMeasuredAndPremultiplied) {
 TEST(Pictures, BadDownloadsAndMissingFilesGiveNone) {
     const std::string png = Assets::Read("UI/UIAssets/Test/veil.png");
     const std::string enormous = std::string(png).replace(16, 2, "\x01\x01");
-    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF"), png.substr(0, 30), enormous,
+    // A decoder passes over the stray bytes and finds the real frame, where a reader of lengths would find the decoy.
+    std::string disguised = Assets::Read("UI/UIAssets/Test/lawn.jpg");
+    const size_t length = disguised.size();
+    disguised.insert(2, {0, 0, static_cast<char>(length >> 8), static_cast<char>(length)});
+    disguised.append({'\xFF', '\xC0', 0, 17, 8, 0, 1, 0, 1});
+    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF"), png.substr(0, 30), enormous, disguised,
                                      Assets::Read("UI/UIAssets/Test/frame.svg")}) {
         EXPECT_EQ(Picture::FromBytes(bytes), nullptr);
     }

@@ -53,6 +53,12 @@ TEST_F(Pointing, AClickNeedsThePressAndTheReleaseOnOneElement) {
     EXPECT_EQ(button.Heard(), "down up ");
 }
 
+TEST_F(Pointing, APressBesideThePictureReachesNothing) {
+    Ear& parked = Add(R"({"Rect": {"anchor": "left", "pivot": "right", "size": 300}})").Add<Ear>();
+    test::TapAt(test::CenterOf(parked.Self()));
+    EXPECT_EQ(parked.Heard(), "");
+}
+
 TEST_F(Pointing, OneFingerSteersWithNoDeadZoneWhileAnotherTaps) {
     test::PressAt(OnPad, 0);
     test::PressAt(OnButton, 1);
