@@ -77,6 +77,11 @@ TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {R"({"Particles": {"sprays": [{"picture": "Fx/glow", "count": 2000000000}]}})", "count: must be at most"},
         {R"({"Text": {"size": 3e-45}})", "size must be at least 1"},
         {R"({"Text": {"outline": 1e6}})", "outline: it is a share"},
+        {R"({"Canvas": {"design": [-750, 1334]}})", "design: each side"},
+        {R"({"Canvas": {"match": 1e9}})", "match: must be from 0 to 1"},
+        {R"({"FlatBody": {"boxes": [{"size": 3e38}]}})", "size: must be from"},
+        {R"({"FlatBody": {"boxes": [{"size": 1, "center": 1e9}]}})", "center: must be from"},
+        {R"({"FlatBody": {"group": -2147483648}})", "group: must be from"},
         {"{\n\"name\": }", "line 2, column 9"},
     };
     for (const auto& [document, message] : cases) {

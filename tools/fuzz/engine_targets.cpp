@@ -7,6 +7,7 @@
 #include "engine/core/lasting.h"
 #include "engine/frame.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window_layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_renderer.h"
 #include "engine/render/quad_list.h"
@@ -84,6 +85,7 @@ TextFormat TakeFormat(std::string_view& input, std::string_view& face) {
 }  // namespace
 
 void FuzzTemplate(std::string_view document) {
+    Screen::SetSize(SmallestWindow);
     Object& stage = Templates::InstantiateDocument(Json::Parse(Stage));
     MayRefuse([&] {
         Json expanded = Expand(Json::Parse(document));

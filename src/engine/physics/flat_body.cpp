@@ -14,11 +14,28 @@ constexpr int VelocityIterations = 16;
 constexpr int PositionIterations = 8;
 // The solver cannot hold a box that is thinner.
 constexpr float ThinnestBox = 0.01f;
+// It stops the program when its sums lose their precision, so what it is given stays within these.
+constexpr float LongestSide = 50;
+constexpr float Farthest = 1000;
+constexpr float LargestFactor = 1000;
 
 // Its gravity is one unit, which each body scales to its own.
 struct World : b2World {
     World() : b2World({0, -1}) { SetAllowSleeping(false); }
 };
+
+template <class Value>
+void ReadBetween(Settings& settings, std::string_view key, Value& field, float least, float most) {
+    settings.Read(key, field);
+    const Vec2 parts(field);
+    if (glm::clamp(parts, least, most) != parts) throw Error("{}: must be from {} to {}", key, least, most);
+}
+
+// Within its reach; what is not a number comes out as the limit.
+b2Vec2 PlaceOf(const Object& object) {
+    const auto limited = [](float value) { return std::fmax(std::fmin(value, Farthest), -Farthest); };
+    return {limited(object.Position().x), limited(object.Position().y)};
+}
 
 b2Vec2 ToSolver(Vec2 vector) { return {vector.x, vector.y}; }
 
@@ -28,8 +45,8 @@ FlatBody& OwnerOf(b2Fixture& fixture) { return *std::bit_cast<FlatBody*>(fixture
 
 void FromJson(const Json& json, FlatBody::Box& out) {
     Settings settings(json);
-    settings.Read("center", out.center);
-    out.size = glm::max(settings.Require<Vec2>("size"), ThinnestBox);
+    ReadBetween(settings, "center", out.center, -LongestSide, LongestSide);
+    ReadBetween(settings, "size", out.size, ThinnestBox, LongestSide);
     settings.Read("angle", out.angle);
     settings.RejectUnknown();
 }
@@ -37,7 +54,7 @@ void FromJson(const Json& json, FlatBody::Box& out) {
 void FromJson(const Json& json, FlatBody::Hinge& out) {
     Settings settings(json);
     out.sibling = settings.Require<std::string>("to");
-    settings.Read("at", out.at);
+    ReadBetween(settings, "at", out.at, -LongestSide, LongestSide);
     out.limit = std::abs(settings.Get("limit", out.limit));
     out.stiffness = std::abs(settings.Get("stiffness", out.stiffness));
     settings.RejectUnknown();
@@ -47,11 +64,10 @@ void FlatBody::Configure(Settings& settings) {
     settings.Read("boxes", boxes);
     settings.Read("hinge", hinge);
     settings.Read("kinematic", kinematic);
-    settings.Read("density", density);
-    if (density <= 0) throw Error("the density must be above 0");
-    settings.Read("friction", friction);
-    settings.Read("gravity", gravity);
-    settings.Read("group", group);
+    ReadBetween(settings, "density", density, 1 / LargestFactor, LargestFactor);
+    ReadBetween(settings, "friction", friction, 0, LargestFactor);
+    ReadBetween(settings, "gravity", gravity, -LargestFactor, LargestFactor);
+    ReadBetween(settings, "group", group, 0, INT16_MAX);
 }
 
 void FlatBody::SetKinematic(bool value) {
@@ -88,7 +104,7 @@ void FlatBody::StepAll() {
 void FlatBody::Enter() {
     if (solid.body) return;
     b2BodyDef definition;
-    definition.position = ToSolver(Self().Position());
+    definition.position = PlaceOf(Self());
     definition.angle = glm::radians(Self().Angles().z);
     definition.gravityScale = gravity;
     // Otherwise a fast body could pass through a thin one that moves.
@@ -104,7 +120,7 @@ void FlatBody::Enter() {
         fixture.shape = &shape;
         fixture.density = density;
         fixture.friction = friction;
-        fixture.filter.groupIndex = static_cast<int16>(-std::abs(group));
+        fixture.filter.groupIndex = static_cast<int16>(-group);
         solid.body->CreateFixture(&fixture);
     }
 }
@@ -127,7 +143,7 @@ void FlatBody::Hang() {
 
 // By velocity and not by a jump, so that what lies on it or hangs on it is carried along.
 void FlatBody::FollowObject() const {
-    const b2Vec2 way = ToSolver(Self().Position()) - solid.body->GetPosition();
+    const b2Vec2 way = PlaceOf(Self()) - solid.body->GetPosition();
     const float turn = std::remainder(glm::radians(Self().Angles().z) - solid.body->GetAngle(), 2 * b2_pi);
     solid.body->SetLinearVelocity(1 / Time::FixedDelta * way);
     solid.body->SetAngularVelocity(turn / Time::FixedDelta);

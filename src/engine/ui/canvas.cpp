@@ -32,6 +32,8 @@ void Canvas::Configure(Settings& settings) {
     settings.Read("order", order);
     settings.Read("camera", cameraName);
     settings.Read("distance", cameraDistance);
+    if (designSize.x < 1 || designSize.y < 1) throw Error("design: each side must be at least 1");
+    if (match < 0 || match > 1) throw Error("match: must be from 0 to 1");
 }
 
 void Canvas::OnCreate() {

@@ -22,6 +22,7 @@ constexpr float Exactly = 0.001f;
 
 // A round corner is made of this many straight pieces for each square root of its radius in pixels.
 constexpr float CornerPieces = 1.2f;
+constexpr float MostCornerPieces = 64;
 
 IVec2 PixelsFor(const Picture& picture, Vec2 wanted) {
     const Vec2 most = picture.IsDrawing() ? Vec2(LargestPictureSide) : picture.Size();
@@ -64,7 +65,8 @@ void Painter::Keep(const Cut& cut) {
 void Painter::KeepInside(const Area& area, float cornerRadius) {
     const Vec2 halfSize = area.Size() / 2.0f;
     const float radius = std::max(std::min({cornerRadius, halfSize.x, halfSize.y}), 0.0f);
-    const int perCorner = 1 + static_cast<int>(CornerPieces * std::sqrt(radius * Density()));
+    const int perCorner =
+        1 + static_cast<int>(std::fmin(CornerPieces * std::sqrt(radius * Density()), MostCornerPieces));
     for (int i = 0; i < 4 * perCorner; ++i) {
         const float angle = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(perCorner);
         const Vec2 outward{std::cos(angle), std::sin(angle)};
