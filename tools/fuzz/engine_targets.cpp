@@ -33,7 +33,8 @@ constexpr std::string_view Stage = R"({"children": [
 
 // The game's own components would start the game; without them its pages and scenes still make good seeds.
 void DropUnknownComponents(Json& node) {
-    for (const auto& [key, value] : Json::Members(node.Fields())) {
+    for (size_t i = node.Fields().size(); i-- > 0;) {
+        const std::string key = node.Fields()[i].key;
         if (std::isupper(static_cast<uint8_t>(key[0])) && !IsComponent(key)) node.Remove(key);
     }
     if (Json* children = node.Find("children")) std::ranges::for_each(children->Items(), DropUnknownComponents);
