@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "framework/events/event_manager.h"
 #include "framework/events/state_machine.h"
 #include "framework/events/time_manager.h"
@@ -39,6 +41,13 @@ TEST(ParamList, GivesBackWhatWasPutInAndRefusesOtherTypes) {
 
     object.DestroyNow();
     EXPECT_FALSE(param.Get<Handle<Object>>(3));
+}
+
+TEST(ParamList, CarriesAHandleToAClassThatTheSenderHasOnlyHeardOf) {
+    struct Stranger;
+    Object& object = Object::Create("thing");
+    const ParamList param{std::bit_cast<Handle<Stranger>>(Handle(object))};
+    EXPECT_EQ(&param.Get<Object>(0), &object);
 }
 
 struct Greeter : EventReceiver {

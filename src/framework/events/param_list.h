@@ -49,9 +49,13 @@ public:
             Keep(std::string(value));
         } else if constexpr (std::is_invocable_v<T>) {
             if (Action action = std::forward<Given>(value)) Keep(std::move(action));
+        } else if constexpr (detail::IsHandle<T>) {
+            // By its key: the conversion to AnyHandle exists only where the target's class is complete.
+            Keep(AnyHandle(value.Key().Target()));
         } else if constexpr (std::is_convertible_v<Given, AnyHandle>) {
             Keep(AnyHandle(value));
         } else {
+            static_assert(!std::is_pointer_v<T>, "a pointer must be to a Tracked that is complete here, and not const");
             Keep(T(std::forward<Given>(value)));
         }
     }
