@@ -14,7 +14,6 @@ BimbalManager::BimbalManager()
     : StageMatch({.mode = GameMode::Bimbal,
                   .reportedMode = GameMode::Classic,
                   .hud = UINameEnum::GamingBimbalUI,
-                  .title = "Tunrow大挑战",
                   .ladder = BimbalLadder,
                   .crowd = {.board = Crowd::Board::LastLoaded},
                   .rivalSkins = ThemedSkins,

@@ -11,7 +11,6 @@ public:
     BountyManager()
         : TimedMatch({.mode = GameMode::Bounty,
                       .hud = UINameEnum::GamingBountyUI,
-                      .title = "赏金模式",
                       .player = Breed::Of<BountySnakeRole, BountyPlayerSnakeRoleCtr>(),
                       .rivals = Breed::Of<BountySnakeRole, BountyAISnakeRoleCtr>(),
                       .food = "SnakeFoods/CoinFood",

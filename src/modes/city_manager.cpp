@@ -25,7 +25,6 @@ CityManager::CityManager()
     : TimedMatch({.mode = GameMode::City,
                   .matchingPage = UINameEnum::Matching2UI,
                   .hud = UINameEnum::GamingCityUI,
-                  .title = "城市模式",
                   .player = Breed::Of<SnakeRole, CityPlayerSnakeRoleCtr>(),
                   .rivals = Breed::Of<CitySnakeRole, CityAISnakeRoleCtr>(),
                   .restyledPlayer = Breed::Of<CitySnakeRole, CityPlayerSnakeRoleCtr>(),

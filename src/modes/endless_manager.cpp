@@ -9,7 +9,6 @@ namespace ravlo {
 EndlessManager::EndlessManager()
     : Match({.mode = GameMode::Endless,
              .hud = UINameEnum::GamingEndlessUI,
-             .title = "无尽模式",
              .player = Breed::Of<SnakeRole, EndlessPlayerSnakeRoleCtr>(),
              .rivals = Breed::Of<SnakeRole, EndlessAISnakeRoleCtr>(),
              .playerSpeedUp = ConfigCtr::OutPropSpeedUp,

@@ -7,7 +7,6 @@ namespace ravlo {
 GamingManager::GamingManager()
     : StageMatch({.mode = GameMode::Classic,
                   .hud = UINameEnum::Gaming,
-                  .title = "限时模式",
                   .crowd = {.board = Crowd::Board::LastLoaded},
                   .giftUse = GiftUse::Spent,
                   .titleBoards = {.withCity = false}},

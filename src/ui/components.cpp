@@ -52,6 +52,7 @@ void RegisterUiComponents() {
     RegisterComponent<EndlessUICtr>("EndlessUICtr");
     RegisterComponent<GameOverUICtr>("GameOverUICtr");
     RegisterComponent<GameTimeAddUICtr>("GameTimeAddUICtr");
+    RegisterComponent<GamingBaconUICtr>("GamingBaconUICtr");
     RegisterComponent<GamingBimbalUICtr>("GamingBimbalUICtr");
     RegisterComponent<GamingBountyUICtr>("GamingBountyUICtr");
     RegisterComponent<GamingCityUICtr>("GamingCityUICtr");
@@ -83,7 +84,6 @@ void RegisterUiComponents() {
     RegisterComponent<SkinUICtr>("SkinUICtr");
     RegisterComponent<StopUICtr>("StopUICtr");
     RegisterComponent<WelfareCenterUICtr>("WelfareCenterUICtr");
-    RegisterComponent<GamingBaconUICtr>("GamingBaconUICtr");
 }
 
 }  // namespace ravlo

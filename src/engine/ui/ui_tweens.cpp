@@ -37,4 +37,9 @@ Tween TweenFill(Image& image, float goal, float seconds) {
     return Change(image, &Image::FillAmount, &Image::SetFillAmount, goal, seconds);
 }
 
+Tween Spin(Object& element, float seconds) {
+    constexpr Vec3 ClockwiseTurn{0, 0, -360};
+    return Tween::RotateBy(element, ClockwiseTurn, seconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+}
+
 }  // namespace engine

@@ -17,4 +17,7 @@ Tween TweenOpacity(Graphic& graphic, float goal, float seconds);
 Tween TweenOpacity(Fade& fade, float goal, float seconds);
 Tween TweenFill(Image& image, float goal, float seconds);
 
+// Turns an element clockwise without end, once in so many seconds.
+Tween Spin(Object& element, float seconds);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ public:
 
     // The handler called name + suffix, or null.
     const Handler* Find(std::string_view name, std::string_view suffix) const;
+    std::span<const Handler> All() const { return handlers; }
 
 private:
     std::vector<Handler> handlers;

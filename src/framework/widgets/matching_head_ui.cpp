@@ -1,6 +1,6 @@
 #include "framework/widgets/matching_head_ui.h"
 
-#include "engine/motion/tween.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/pages/elements.h"
 
 namespace ravlo {
@@ -9,7 +9,6 @@ namespace {
 using engine::Tween;
 using engine::Vec3;
 
-constexpr Vec3 ClockwiseTurn{0, 0, -360};
 constexpr float TurnSeconds = 1;
 constexpr float PopScale = 1.2f;
 constexpr float PopSeconds = 0.1f;
@@ -33,9 +32,7 @@ void MatchingHeadUI::OnCreate() {
     const ElementsOf slot(Self());
     showHead = slot.Element("show");
     hideHead = slot.Element("hide");
-    Tween::RotateBy(slot.Element("hide/load"), ClockwiseTurn, TurnSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(Tween::Forever);
+    engine::Spin(slot.Element("hide/load"), TurnSeconds);
 }
 
 }  // namespace ravlo

@@ -4,12 +4,11 @@
 
 #include "engine/core/random.h"
 #include "framework/saves/shop_info_mode.h"
+#include "framework/util/captions.h"
 #include "services/rank_data_manager.h"
 
 namespace ravlo {
 namespace {
-
-constexpr std::string_view PlayerName = "您";
 
 // Up to `count` of the rows, at random and without repeats.
 template <class Row>
@@ -51,7 +50,7 @@ GamingData InitGameData(const MatchRules& rules, int gameTime) {
     GamingData data{.GameTime = gameTime,
                     .BossLevel = rules.ladder.BossLevel(),
                     .BossIndex = rules.ladder.BossSkin(),
-                    .PlayerName = std::string(PlayerName),
+                    .PlayerName = OwnName,
                     .PlayerIndex = ShopInfoMode{}.CurrentSkin()};
     DrawNames(rules.crowd, data);
     return data;

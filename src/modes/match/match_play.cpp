@@ -1,6 +1,7 @@
 // A running match: the start, every second, every frame, and the player's controls.
 #include "framework/events/time_manager.h"
 #include "framework/pages/game_ui_ctr.h"
+#include "framework/util/captions.h"
 #include "modes/expert_switches.h"
 #include "modes/match/match.h"
 #include "services/sdk_manager.h"
@@ -20,7 +21,7 @@ void Match::GameStartUIEvent() { TimeManager::Instance().One(StartDelayMs, {this
 
 void Match::StartStep() {
     GameStart();
-    if (ExpertSwitches::ShowsTitle()) GameUICtr::Instance().OpenUI(UINameEnum::NoVideoUI, {Rules.title});
+    if (ExpertSwitches::ShowsTitle()) GameUICtr::Instance().OpenUI(UINameEnum::NoVideoUI, {ModeTitle(Rules.mode)});
     spawner.Begin();
     boosts.Begin();
     for (AISnakeRoleCtr* rival : standings.Rivals()) rival->RamdomDir();

@@ -63,8 +63,6 @@ struct MatchRules {
     GameMode reportedMode = mode;
     std::string_view matchingPage = UINameEnum::MatchingUI;
     std::string_view hud;
-    // Shown in the expert mode.
-    std::string_view title;
     Ladder ladder = ClassicLadder;
 
     Breed player = Breed::Of<SnakeRole, PlayerSnakeRoleCtr>();

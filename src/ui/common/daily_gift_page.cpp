@@ -20,11 +20,6 @@ void DailyGiftPage::Present(std::string_view box) {
     AdHook(terms.openHook);
 }
 
-void DailyGiftPage::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook(terms.closeHook);
-}
-
 void DailyGiftPage::UpdateUI() {
     const int taken = Taken();
     Show("gift_getBtn", taken < GiftsPerDay);

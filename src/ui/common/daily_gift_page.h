@@ -10,8 +10,6 @@ namespace ravlo {
 
 class DailyGiftPage : public GamePage {
 public:
-    void OnClose(const ParamList& param) override;
-
     void gift_getBtnClickEvent();
     void gitf_closeBtnClickEvent() { Close(); }
 
@@ -30,7 +28,7 @@ protected:
     // Pays the day's first or second gift. It must not refer to the page.
     using Payment = std::function<void(int step)>;
 
-    explicit DailyGiftPage(const Terms& terms) : terms(terms) {}
+    explicit DailyGiftPage(const Terms& terms) : terms(terms) { AdHookAtClose(terms.closeHook); }
 
     // The opening: fades that box in, begins a new gift day if one is due and shows where the day stands.
     void Present(std::string_view box);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/motion/tween.h"
 #include "engine/ui/text_field.h"
 #include "framework/saves/player_info_mode.h"
-#include "framework/tables/rows.h"
 
 namespace ravlo {
 namespace {
@@ -19,15 +17,12 @@ constexpr float PopSeconds = 0.3f;
 void CdkGiftUICtr::OnOpend(const ParamList& param) {
     GamePage::OnOpend(param);
     Hide("cdk_logTxt");
-    engine::Object& box = Element("cdk_box");
-    box.SetLocalScale(engine::Vec3(PopStartScale));
-    engine::Tween::Scale(box, engine::Vec3(1), PopSeconds);
+    PopUp("cdk_box", PopStartScale, PopSeconds);
 }
 
 void CdkGiftUICtr::cdk_enterBtnClickEvent() {
-    const auto& codes = CdkData::GetAllData();
-    const auto row = std::ranges::find(codes, Element<engine::TextField>("cdk_input").Content(), &CdkData::Cdk);
-    if (row == codes.end()) return ShowTip("兑换码无效！");
+    const auto row = std::ranges::find(_cdkDatas, Element<engine::TextField>("cdk_input").Content(), &CdkData::Cdk);
+    if (row == _cdkDatas.end()) return ShowTip("兑换码无效！");
     if (row->Type == CoinCode) RedeemCoins(row->CdkParam);
 }
 

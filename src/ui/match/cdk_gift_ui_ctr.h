@@ -1,12 +1,17 @@
 // Redeems a typed gift code. A player has one redemption, whichever code it is spent on.
 #pragma once
 
+#include <span>
+
+#include "framework/tables/rows.h"
 #include "ui/common/game_page.h"
 
 namespace ravlo {
 
 class CdkGiftUICtr final : public GamePage {
 public:
+    void Init() override { InitData(); }
+    void InitData() { _cdkDatas = CdkData::GetAllData(); }
     void OnOpend(const ParamList& param) override;
 
     void cdk_enterBtnClickEvent();
@@ -16,6 +21,8 @@ public:
 
 private:
     void RedeemCoins(int coins);
+
+    std::span<const CdkData> _cdkDatas;
 };
 
 }  // namespace ravlo

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/pages/game_ui_ctr.h"
 #include "services/sdk_manager.h"
 
 namespace ravlo {
@@ -21,11 +20,6 @@ std::string AdPrefix(GameMode mode) {
     case GameMode::City: return "City";
     default: return "Normal";
     }
-}
-
-void CloseAndSend(std::string_view event) {
-    GameUICtr::Instance().CloseUI(UINameEnum::GameOver);
-    GameUICtr::Instance().SendEventToSceneManager(event);
 }
 
 }  // namespace
@@ -66,7 +60,7 @@ void GameOverUICtr::ShowTimeLeft() const {
 
 void GameOverUICtr::gameover_reviveBtnClickEvent() {
     video.Offer({.adType = ReviveAdType(), .holdsTime = true},
-                {.grant = [] { CloseAndSend(UIEventEnum::GamePlayerRevive); }});
+                {.grant = [] { CloseAndSend(UINameEnum::GameOver, UIEventEnum::GamePlayerRevive); }});
 }
 
 void GameOverUICtr::gameover_cancelBtnClickEvent() {
@@ -76,7 +70,8 @@ void GameOverUICtr::gameover_cancelBtnClickEvent() {
 }
 
 void GameOverUICtr::GameNoRevive() {
-    CloseAndSend(Design() == RevivesAnyway ? UIEventEnum::GamePlayerNormalRevive : UIEventEnum::GameNoRevive);
+    CloseAndSend(UINameEnum::GameOver,
+                 Design() == RevivesAnyway ? UIEventEnum::GamePlayerNormalRevive : UIEventEnum::GameNoRevive);
 }
 
 std::string_view GameOverUICtr::Design() const {

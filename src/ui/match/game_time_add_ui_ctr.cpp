@@ -2,19 +2,14 @@
 
 #include <span>
 
-#include "engine/motion/tween.h"
-#include "framework/pages/game_ui_ctr.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/util/parse.h"
 #include "services/sdk_manager.h"
 
 namespace ravlo {
-
-using namespace engine;
-
 namespace {
 
 constexpr int UsualSeconds = 20;
-constexpr Vec3 ClockwiseTurn{0, 0, -360};
 constexpr float TurnSeconds = 10;
 
 std::span<const std::string> ListedSeconds(GameMode mode) {
@@ -45,27 +40,22 @@ void GameTimeAddUICtr::OnOpend(const ParamList& param) {
     AddCount = param.Get<int>(1);
     AddTime = OfferedSeconds(gameMode, AddCount);
     SetText("gt_addTime", "+" + std::to_string(AddTime) + "秒");
-    Tween::RotateBy(Element("gt_light"), ClockwiseTurn, TurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    engine::Spin(Element("gt_light"), TurnSeconds);
+    ShowVideoMarks();
     AdHook("AddTiemUIOpen");
-}
-
-void GameTimeAddUICtr::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("AddTiemUIClose");
+    AdHookAtClose("AddTiemUIClose");
 }
 
 void GameTimeAddUICtr::gt_getBtnClickEvent() {
     const auto addTime = [seconds = AddTime] {
-        GameUICtr::Instance().CloseUI(UINameEnum::GameTimeAddUI);
-        GameUICtr::Instance().SendEventToSceneManager(UIEventEnum::GameAddGameTime, {seconds});
+        CloseAndSend(UINameEnum::GameTimeAddUI, UIEventEnum::GameAddGameTime, {seconds});
     };
     video.Offer({.adType = AdType(gameMode, AddCount), .holdsTime = true}, {.grant = addTime});
 }
 
 void GameTimeAddUICtr::gt_cancelBtnClickEvent() {
     if (RewardedVideo::IsPending()) return;
-    Close();
-    SendEventToSceneManager(UIEventEnum::GameCancelAddGameTime);
+    CloseAndSend(UINameEnum::GameTimeAddUI, UIEventEnum::GameCancelAddGameTime);
 }
 
 }  // namespace ravlo

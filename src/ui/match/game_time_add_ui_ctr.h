@@ -10,7 +10,6 @@ namespace ravlo {
 class GameTimeAddUICtr final : public GamePage {
 public:
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void gt_getBtnClickEvent();
     void gt_cancelBtnClickEvent();

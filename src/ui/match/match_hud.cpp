@@ -44,11 +44,7 @@ void MatchHud::OnOpend(const ParamList& param) {
     TimeManager::Instance().One(StartCountdownMs, {this, &MatchHud::EndStartCountdown});
     ShowOffers();
     AdHook("GamingUIOpen");
-}
-
-void MatchHud::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("GamingUIClose");
+    AdHookAtClose("GamingUIClose");
 }
 
 void MatchHud::BindSteering() {

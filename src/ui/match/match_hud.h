@@ -27,7 +27,6 @@ class MatchHud : public GamePage {
 public:
     void InitView() override;
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
     void OnUpdate() override;
 
     // --- Controls ---

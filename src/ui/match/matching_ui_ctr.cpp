@@ -2,14 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/motion/tween.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/events/time_manager.h"
 #include "framework/pages/game_ui_ctr.h"
-#include "framework/util/built_in_head.h"
+#include "framework/util/captions.h"
 #include "framework/widgets/matching_head_ui.h"
 #include "modes/gaming_base_manager.h"
-#include "services/rank_data_manager.h"
 
 namespace ravlo {
 
@@ -17,10 +16,6 @@ using namespace engine;
 
 namespace {
 
-// In the order of GameMode.
-constexpr std::string_view ModeTitles[] = {"限时模式", "无尽模式", "赏金模式", "Tunrow大挑战", "城市模式"};
-
-constexpr Vec3 ClockwiseTurn{0, 0, -360};
 constexpr float TurnSeconds = 1;
 constexpr int SecondMs = 1000;
 constexpr int FullListSeconds = 1;
@@ -51,38 +46,19 @@ void MatchingPage::Begin(const Action& finish) {
     auto* manager = SceneBase::Active<GamingBaseManager>();
     if (!manager) throw Error("there is no match");
 
-    if (const auto mode = static_cast<size_t>(gameMode); mode < std::size(ModeTitles)) {
-        SetText("mc_modeTitle", ModeTitles[mode]);
-    }
+    if (const std::string_view title = ModeTitle(gameMode); !title.empty()) SetText("mc_modeTitle", title);
     FadeInBox("mc_box");
     ShowCrowleInfo(manager->gamingData);
-    Tween::RotateBy(Element("mc_load"), ClockwiseTurn, TurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    Spin(Element("mc_load"), TurnSeconds);
     // The timer is the manager's, so that the match begins even if something else closes this page.
     TimeManager::Instance().One((MatcingSecond + FullListSeconds) * SecondMs, {manager, finish});
 }
 
-MatchingPage::Entrant MatchingPage::PlayerEntrant() {
-    Entrant player{.name = "您", .head = BuiltInHead(0), .isPlayer = true};
-    for (const auto& [page, board] : RankDataManager::Instance().DateMap) {
-        if (!board.self.userIcon.empty()) player.head = board.self.userIcon;
-        if (!board.self.userName.empty()) player.name = board.self.userName;
-    }
-    return player;
-}
-
-std::vector<MatchingPage::Entrant> MatchingPage::CrowdOf(const GamingData& data) {
-    std::vector<Entrant> entrants;
-    for (const std::string& name : data.AIName) {
-        const auto head = data.HeadMap.find(name);
-        entrants.push_back({.name = name, .head = head == data.HeadMap.end() ? "" : head->second});
-    }
-    const int playerIndex = Random::Range(0, static_cast<int>(entrants.size()) - 1);
-    entrants.insert(entrants.begin() + playerIndex, PlayerEntrant());
-    return entrants;
-}
-
 void MatchingPage::ShowCrowleInfo(const GamingData& data) {
-    crowd = CrowdOf(data);
+    crowd.clear();
+    for (const std::string& name : data.AIName) crowd.push_back({name, RivalHead(data.HeadMap, name, builtInHeads)});
+    playerIndex = Random::Range(0, static_cast<int>(crowd.size()) - 1);
+    crowd.insert(crowd.begin() + playerIndex, OwnProfile());
     const int size = static_cast<int>(crowd.size());
     SetText("mc_allCount", "/" + std::to_string(size));
 
@@ -99,10 +75,8 @@ void MatchingPage::ShowCrowleInfo(const GamingData& data) {
 
 void MatchingPage::Reveal(int count) {
     while (revealed < count) {
-        const Entrant& entrant = crowd[revealed];
         const auto& slot = Element<ScrollView>("mc_list").Content().Self().Child(revealed).Require<MatchingHeadUI>();
-        slot.ShowInfo(entrant.head.empty() ? RandomBuiltInHead(builtInHeads) : entrant.head, entrant.name,
-                      entrant.isPlayer);
+        slot.ShowInfo(crowd[revealed].head, crowd[revealed].name, revealed == playerIndex);
         SetText("mc_number", ++revealed);
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/util/enums.h"
 #include "framework/util/match_records.h"
 #include "ui/common/game_page.h"
+#include "ui/match/profiles.h"
 
 namespace ravlo {
 
@@ -16,16 +17,6 @@ protected:
     MatchingPage(int seconds, int builtInHeads) : MatcingSecond(seconds), builtInHeads(builtInHeads) {}
 
 private:
-    struct Entrant {
-        std::string name;
-        // Empty for one who is to get any of the built-in heads.
-        std::string head;
-        bool isPlayer = false;
-    };
-
-    static Entrant PlayerEntrant();
-    static std::vector<Entrant> CrowdOf(const GamingData& data);
-
     void Begin(const Action& finish);
     void ShowCrowleInfo(const GamingData& data);
     void Reveal(int count);
@@ -34,7 +25,8 @@ private:
     const int MatcingSecond;
     const int builtInHeads;
     GameMode gameMode = GameMode::Classic;
-    std::vector<Entrant> crowd;
+    std::vector<Profile> crowd;
+    int playerIndex = 0;
     int revealed = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "framework/saves/shop_info_mode.h"
 #include "framework/tables/rows.h"
 #include "framework/util/tool.h"
-#include "framework/widgets/item_boom_effect.h"
 #include "services/sdk_manager.h"
 
 namespace ravlo {
@@ -17,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int BurstCoins = 20;
-constexpr float BurstRadius = 2;
 // Gems are only earned in the showdown's scene, where the canvas is that much larger.
 constexpr float ShowdownBurstRadius = 40;
 constexpr int LingerMilliseconds = 1000;
@@ -52,13 +49,12 @@ void MultiplierPage::ShowOffer(int multiple) const {
 
 void MultiplierPage::Celebrate() {
     IsClose = true;
-    const auto arrived = [this] {
+    Burst burst{.from = "reward_adRewardBtn", .gems = Gem};
+    if (Gem > 0) burst.radius = ShowdownBurstRadius;
+    FlyInto(Counters, burst, [this] {
         UpdateUI();
         TimeManager::Instance().One(LingerMilliseconds, {this, &MultiplierPage::CloseUI});
-    };
-    const auto placeOf = [this](std::string_view name) { return Element(name).Position(); };
-    Self().Require<ItemBoomEffect>().Setup(placeOf("reward_adRewardBtn"), Gem > 0 ? ShowdownBurstRadius : BurstRadius,
-                                           BurstCoins, placeOf("reward_coin"), Gem, placeOf("reward_gem"), arrived);
+    });
 }
 
 void RewardUICtr::OnOpend(const ParamList& param) {

@@ -1,9 +1,10 @@
 #include "ui/match/result2_ui_ctr.h"
 
 #include "framework/tables/config_ctr.h"
+#include "framework/util/captions.h"
 #include "modes/gaming_base_manager.h"
 #include "modes/showdown/showdown.h"
-#include "services/rank_data_manager.h"
+#include "ui/match/profiles.h"
 #include "ui/match/reward_pages.h"
 #include "ui/match/score_book.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr int MedalPlaces = 3;
 constexpr int BuiltInHeads = 12;
 
-// In the order of GameMode.
-constexpr std::array ModeTitles{"限时模式", "无尽模式", "赏金模式", "Tunrel", "城市模式"};
+// The themed mode goes by a name of its own on this page.
+std::string_view TitleOf(GameMode mode) { return mode == GameMode::Bimbal ? "Tunrel" : ModeTitle(mode); }
 
 const GamingData* FindMatchData() {
     if (const auto* match = SceneBase::Active<GamingBaseManager>()) return &match->gamingData;
@@ -28,7 +29,9 @@ void Result2UICtr::OnOpend(const ParamList& param) {
     ResultPage::OnOpend(param);
     gameMode = param.Get<GameMode>(0);
     Settle(param.Get<std::vector<GameRoleInfo>>(1), param.Get<GameResultReason>(2));
-    FindOwnProfile();
+    const Profile own = OwnProfile();
+    MyName = own.name;
+    MyHead = own.head;
     if (const GamingData* match = FindMatchData()) HeadUrl = match->HeadMap;
 
     FadeInBox("rs_box");
@@ -36,11 +39,7 @@ void Result2UICtr::OnOpend(const ParamList& param) {
     ShowHero();
     UpdateRoleInfo("rs_content");
     AdHook("ResultUIOpen");
-}
-
-void Result2UICtr::OnClose(const ParamList& param) {
-    ResultPage::OnClose(param);
-    AdHook("ResultUIOpen");
+    AdHookAtClose("ResultUIOpen");
 }
 
 void Result2UICtr::rs_nextBtnClickEvent() {
@@ -55,14 +54,20 @@ void Result2UICtr::rs_nextBtnClickEvent() {
 }
 
 int Result2UICtr::CoinsFor(int level) const {
-    if (gameMode == GameMode::Bounty) return BountyConfigCtr::GetLevelScoreScale(level);
-    return ScoreBook::GetCoin(level);
+    switch (gameMode) {
+    case GameMode::Classic:
+    case GameMode::Endless:
+    case GameMode::Bimbal:
+    case GameMode::City: return ScoreBook::GetCoin(level);
+    case GameMode::Bounty: return BountyConfigCtr::GetLevelScoreScale(level);
+    }
+    return 0;
 }
 
 void Result2UICtr::RenderItem(int index, const GameRoleInfo& role, const ElementsOf& row) const {
     const bool isOwn = index == playerIndex;
     row.SetText("name", isOwn ? MyName : role.NickName);
-    row.SetAvatar("mask/icon", isOwn ? MyHead : HeadOf(role));
+    row.SetAvatar("mask/icon", isOwn ? MyHead : RivalHead(HeadUrl, role.NickName, BuiltInHeads));
     row.SetText("coin", fmt::format("+{}", CoinsAt(index)));
     row.SetText("level", fmt::format("等级:{}", role.Level));
 
@@ -79,22 +84,9 @@ void Result2UICtr::RenderItem(int index, const GameRoleInfo& role, const Element
 }
 
 void Result2UICtr::ShowHeading() const {
-    SetText("rs_modeTitle", ModeTitles.at(static_cast<std::size_t>(gameMode)));
+    if (const std::string_view title = TitleOf(gameMode); !title.empty()) SetText("rs_modeTitle", title);
     SetText("rs_rank", fmt::format("第{}名", playerIndex + 1));
     SetPicture("rs_titlebg", fmt::format("Result2UI/title{}", std::min(playerIndex, MedalPlaces) + 1));
-}
-
-void Result2UICtr::FindOwnProfile() {
-    for (const auto& [page, board] : RankDataManager::Instance().DateMap) {
-        if (!board.self.userIcon.empty()) MyHead = board.self.userIcon;
-        if (!board.self.userName.empty()) MyName = board.self.userName;
-    }
-}
-
-std::string Result2UICtr::HeadOf(const GameRoleInfo& role) const {
-    const auto known = HeadUrl.find(role.NickName);
-    if (known != HeadUrl.end() && !known->second.empty()) return known->second;
-    return RandomBuiltInHead(BuiltInHeads);
 }
 
 void Result2UICtr::PayAndLeave() const {

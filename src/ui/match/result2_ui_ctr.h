@@ -1,7 +1,6 @@
 // The page that ends every match. Parameters: the GameMode, the ranking as GameRoleInfo rows, the GameResultReason.
 #pragma once
 
-#include "framework/util/built_in_head.h"
 #include "ui/match/result_page.h"
 
 namespace ravlo {
@@ -9,7 +8,6 @@ namespace ravlo {
 class Result2UICtr final : public ResultPage {
 public:
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void rs_nextBtnClickEvent();
 
@@ -20,12 +18,10 @@ private:
     void RenderItem(int index, const GameRoleInfo& role, const ElementsOf& row) const override;
 
     void ShowHeading() const;
-    void FindOwnProfile();
-    std::string HeadOf(const GameRoleInfo& role) const;
     void PayAndLeave() const;
 
-    std::string MyHead = BuiltInHead(0);
-    std::string MyName = "您";
+    std::string MyHead;
+    std::string MyName;
     // By nickname, the avatars of computer snakes that were named after a leaderboard's players.
     std::map<std::string, std::string> HeadUrl;
 };

@@ -37,11 +37,7 @@ void RewardPage::OnOpend(const ParamList& param) {
     Show("RewardItemCoin", Coin > 0);
     UpdateUI();
     AdHook("RewardUIOpen");
-}
-
-void RewardPage::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("RewardUIClose");
+    AdHookAtClose("RewardUIClose");
 }
 
 void RewardPage::reward_cancelBtnClickEvent() {
@@ -53,7 +49,7 @@ void RewardPage::reward_cancelBtnClickEvent() {
 }
 
 void RewardPage::UpdateUI() const {
-    ShowPurse("reward_coin", "reward_gem");
+    ShowPurse(Counters);
     ShowVideoMarks();
 }
 

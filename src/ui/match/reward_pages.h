@@ -12,7 +12,6 @@ public:
 
     void InitView() override;
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     // Takes the reward as it is.
     void reward_cancelBtnClickEvent();
@@ -20,6 +19,8 @@ public:
     RAVLO_HANDLERS(GamePage, reward_cancelBtnClickEvent);
 
 protected:
+    static constexpr Purse Counters{"reward_coin", "reward_gem"};
+
     // `controls` is the element that appears once the page has unfolded.
     explicit RewardPage(std::string_view controls = "reward_cancelBtn") : controls(controls) {}
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/ui_tweens.h"
 #include "framework/events/time_manager.h"
 #include "framework/saves/gift_modes.h"
 #include "framework/tables/config_ctr.h"
@@ -14,11 +15,8 @@
 namespace ravlo {
 namespace {
 
-using engine::Tween;
-
 constexpr float GiftPulsePeak = 1.3f;
 constexpr float GiftPulseSeconds = 0.8f;
-constexpr engine::Vec3 LightTurn{0, 0, -360};
 constexpr float LightTurnSeconds = 10;
 
 // 5:0:7, 12:30 or 9.
@@ -38,9 +36,7 @@ void MainUICtr::InitView() {
     Show("main_moregame", SDKManager::Instance().CheckChannel("HasMoreGame"));
     Pulse(Element("main_playBtn"));
     Pulse(Element("main_giftBtn/prop_icon"), GiftPulsePeak, GiftPulseSeconds);
-    Tween::RotateBy(Element("main_leftGiftLight"), LightTurn, LightTurnSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(Tween::Forever);
+    engine::Spin(Element("main_leftGiftLight"), LightTurnSeconds);
     if (SceneController::Instance().Loadinged) LoadSceneOverCtrEvent();
 }
 
@@ -59,11 +55,7 @@ void MainUICtr::OnOpend(const ParamList& param) {
     CheckNewGift();
     TimeManager::Instance().Loop(MillisecondsPerSecond, {this, &MainUICtr::onSecond});
     AdHook("StartViewOpen");
-}
-
-void MainUICtr::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("StartViewClose");
+    AdHookAtClose("StartViewClose");
 }
 
 void MainUICtr::main_playBtnClickEvent() {
@@ -74,7 +66,7 @@ void MainUICtr::main_playBtnClickEvent() {
 void MainUICtr::main_moregameClickEvent() { SDKManager::Instance().TriggerSDK("OpenMoreGame"); }
 
 void MainUICtr::UpdateUI() {
-    ShowPurse("main_coin", "main_gem");
+    ShowPurse(Counters);
     SetText("GameStatus/bossTxt", fmt::format("第 {} 关", ClassicLadder.Stage().Id));
     SetText("GameStatus/bossLevelTex", fmt::format("Lv {}", ClassicLadder.BossLevel()));
     for (const Upgrade& upgrade : {LevelUpgrade, SpeedUpgrade, MagnetUpgrade}) ShowUpgrade(upgrade);

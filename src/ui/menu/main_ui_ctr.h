@@ -11,7 +11,6 @@ class MainUICtr final : public GamePage {
 public:
     void InitView() override;
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void UpdateUIUIEvent() { UpdateUI(); }
     void UpdateMileageUIEvent() { CheckMileage(); }
@@ -52,6 +51,8 @@ public:
                    main_levelPropBtnClickEvent, main_timeAddPropBtnClickEvent, main_coinPropBtnClickEvent);
 
 private:
+    static constexpr Purse Counters{"main_coin", "main_gem"};
+
     // What it shows (main_ui_ctr.cpp).
     void UpdateUI();
     void CheckMileage();

@@ -3,7 +3,6 @@
 #include "framework/pages/game_ui_ctr.h"
 #include "framework/tables/rows.h"
 #include "framework/util/tool.h"
-#include "framework/widgets/item_boom_effect.h"
 #include "ui/menu/main_ui_ctr.h"
 
 namespace ravlo {
@@ -12,9 +11,6 @@ namespace {
 constexpr int CoinBoostBase = 1500;
 // Each starting level adds the next of these, round and round.
 constexpr std::array CoinBoostCycle{400, 500, 600};
-
-constexpr float BurstRadius = 2;
-constexpr int BurstCoinCount = 20;
 
 int CoinBoostAt(int level) {
     int coins = CoinBoostBase;
@@ -83,11 +79,8 @@ void MainUICtr::main_coinPropBtnClickEvent() {
 
 // The counter changes only when the coins have arrived.
 void MainUICtr::BurstCoins() {
-    engine::Object& button = Element("main_coinPropBtn");
-    Self().Require<ItemBoomEffect>().Setup(button.Position(), BurstRadius, BurstCoinCount,
-                                           Element("main_coin").Position(), 0, Element("main_gem").Position(),
-                                           [this] { UpdateUI(); });
-    button.SetActive(false);
+    FlyInto(Counters, {.from = "main_coinPropBtn"}, [this] { UpdateUI(); });
+    Hide("main_coinPropBtn");
 }
 
 void MainUICtr::VideoConfirmShow(std::string_view adType, VideoActions actions) {

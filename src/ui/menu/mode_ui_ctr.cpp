@@ -23,11 +23,7 @@ void ModeUICtr::OnOpend(const ParamList& param) {
     FadeInBox("md_box");
     UpdateUI();
     AdHook("ModeUIOpen");
-}
-
-void ModeUICtr::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("ModeUIClose");
+    AdHookAtClose("ModeUIClose");
 }
 
 void ModeUICtr::main_playNoramlBtnClickEvent() {

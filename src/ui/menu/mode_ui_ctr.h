@@ -9,7 +9,6 @@ namespace ravlo {
 class ModeUICtr final : public GamePage {
 public:
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void md_closeBtnClickEvent() { Close(); }
     void main_playNoramlBtnClickEvent();

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/tables/config_ctr.h"
 #include "framework/util/built_in_head.h"
+#include "framework/util/captions.h"
 #include "framework/widgets/super_scale_view.h"
 #include "services/rank_data_manager.h"
 #include "services/sdk_manager.h"
@@ -119,7 +120,7 @@ void Rank2UICtr::UpdateMyItem(const RemoteRankData& data) const {
     const bool isRanked = score > 0 && own.index < std::ssize(data.list) - 1;
     const bool isKnown = !own.uid.empty() || !own.userName.empty();
     ShowLine(ElementsOf(Element("my_Item")), {.index = isRanked ? own.index : RankDataManager::NotRanked,
-                                              .name = isKnown ? BoardName(own) : "您",
+                                              .name = isKnown ? BoardName(own) : OwnName,
                                               .score = score,
                                               .head = HeadOf(own.uid, own.userIcon, 0),
                                               .color = ownColor});

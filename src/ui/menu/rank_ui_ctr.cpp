@@ -6,8 +6,8 @@
 #include "engine/ui/rect.h"
 #include "framework/pages/page_layout.h"
 #include "framework/saves/player_info_mode.h"
+#include "framework/util/captions.h"
 #include "framework/util/tool.h"
-#include "framework/widgets/item_boom_effect.h"
 #include "framework/widgets/list_items.h"
 #include "services/sdk_manager.h"
 #include "ui/menu/ladder_standing.h"
@@ -20,8 +20,6 @@ using engine::Vec2;
 
 constexpr int VideoMultiple = 3;
 constexpr float UnfoldSeconds = 0.5f;
-constexpr float BurstRadius = 2;
-constexpr int BurstCoins = 20;
 
 constexpr std::string_view ActiveBackgroundPath = "RankUI/BTN_reward1";
 constexpr std::string_view InactiveBackgroundPath = "RankUI/BTN_reward2";
@@ -36,7 +34,7 @@ std::vector<Rung> LadderWithPlayerAt(int index) {
     std::vector<Rung> ladder;
     for (const RankData& rival : RankData::GetAllData()) ladder.push_back({rival.NickName, rival.Score()});
     std::ranges::sort(ladder, std::greater(), &Rung::score);
-    ladder.insert(ladder.begin() + index, {"您", PlayerInfoMode().GetItem(PlayerInfoMode::Score)});
+    ladder.insert(ladder.begin() + index, {OwnName, PlayerInfoMode().GetItem(PlayerInfoMode::Score)});
     return ladder;
 }
 
@@ -87,11 +85,7 @@ void RankUICtr::OnOpend(const ParamList& param) {
     UpdateCoin();
     UpdateUI();
     AdHook("MileageUIOpen");
-}
-
-void RankUICtr::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("MileageUIClose");
+    AdHookAtClose("MileageUIClose");
 }
 
 void RankUICtr::ShowLadder() const {
@@ -103,7 +97,10 @@ void RankUICtr::ShowLadder() const {
     FillRows(window, ladder, std::max(place - window.ChildCount(), 0), myRankIndex);
 }
 
-void RankUICtr::UpdateCoin() const { ShowPurse("rank_coin", "rank_gem"); }
+void RankUICtr::UpdateThreeGet() const {
+    Show("rank_threeGetBtn", LadderStanding::Current().isClaimable && IsTriplingOffered());
+    Show("rank_threeGouzi", IsThreeGet);
+}
 
 void RankUICtr::UpdateUI() const {
     const LadderStanding standing = LadderStanding::Current();
@@ -112,8 +109,7 @@ void RankUICtr::UpdateUI() const {
     SetText("rank_rewardAmountTxt", Tool::GetNumberAbbreviation(coins, 1));
     SetPicture("rank_rewardBtn", standing.isClaimable ? ActiveBackgroundPath : InactiveBackgroundPath);
     Show("rank_rewardAd", standing.isClaimable && IsThreeGet);
-    Show("rank_threeGetBtn", standing.isClaimable && IsTriplingOffered());
-    Show("rank_threeGouzi", IsThreeGet);
+    UpdateThreeGet();
 }
 
 void RankUICtr::rank_threeGetBtnClickEvent() {
@@ -134,9 +130,7 @@ void RankUICtr::rank_rewardBtnClickEvent() {
 }
 
 void RankUICtr::ShowClaimed() const {
-    Self().Require<ItemBoomEffect>().Setup(Element("rank_rewardBtn").Position(), BurstRadius, BurstCoins,
-                                           Element("rank_coin").Position(), 0, Element("rank_gem").Position(),
-                                           [this] { UpdateCoin(); });
+    FlyInto(Counters, {.from = "rank_rewardBtn"}, [this] { UpdateCoin(); });
     UpdateUI();
 }
 

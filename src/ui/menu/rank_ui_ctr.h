@@ -9,7 +9,6 @@ class RankUICtr final : public GamePage {
 public:
     void InitView() override;
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void rank_threeGetBtnClickEvent();
     void rank_rewardBtnClickEvent();
@@ -18,8 +17,11 @@ public:
     RAVLO_HANDLERS(GamePage, rank_threeGetBtnClickEvent, rank_rewardBtnClickEvent, rank_closeBtnClickEvent);
 
 private:
+    static constexpr Purse Counters{"rank_coin", "rank_gem"};
+
     void ShowLadder() const;
-    void UpdateCoin() const;
+    void UpdateThreeGet() const;
+    void UpdateCoin() const { ShowPurse(Counters); }
     void UpdateUI() const;
     void ShowClaimed() const;
 

@@ -1,6 +1,5 @@
 #include "ui/menu/skin_offers.h"
 
-#include "engine/motion/tween.h"
 #include "framework/saves/player_info_mode.h"
 #include "framework/tables/rows.h"
 
@@ -31,11 +30,7 @@ void NewGitfUICtr::OnOpend(const ParamList& param) {
     ShowVideoMarks();
     UpdateUI();
     AdHook("NewGiftUIOpen");
-}
-
-void NewGitfUICtr::OnClose(const ParamList& param) {
-    GamePage::OnClose(param);
-    AdHook("NewGiftUIClose");
+    AdHookAtClose("NewGiftUIClose");
 }
 
 void NewGitfUICtr::UpdateUI() const {
@@ -63,9 +58,7 @@ void NewGitfUICtr::ng_closeBtnClickEvent() {
 
 void SkinShowcase::OnOpend(const ParamList& param) {
     GamePage::OnOpend(param);
-    engine::Object& box = Element("ns_box");
-    box.SetLocalScale(engine::Vec3(0));
-    engine::Tween::Scale(box, engine::Vec3(1), PopSeconds);
+    PopUp("ns_box", /*startScale=*/0, PopSeconds);
 }
 
 void SkinShowcase::ShowSkin(int id) const {
@@ -76,16 +69,12 @@ void SkinShowcase::ShowSkin(int id) const {
 
 void NewSkinUICtr::OnOpend(const ParamList& param) {
     SkinShowcase::OnOpend(param);
+    AdHookAtClose("UnLockSkinUIClose");
     UnLockSkinId = ShopInfoMode().GetUnLockSkinId();
     if (UnLockSkinId == ShopInfoMode::NoSkin) return;
     ShowSkin(UnLockSkinId);
     ShowVideoMarks();
     AdHook("UnLockSkinUIOpen");
-}
-
-void NewSkinUICtr::OnClose(const ParamList& param) {
-    SkinShowcase::OnClose(param);
-    AdHook("UnLockSkinUIClose");
 }
 
 void NewSkinUICtr::ns_videoGetBtnClickEvent() {

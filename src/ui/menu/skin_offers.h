@@ -10,7 +10,6 @@ namespace ravlo {
 class NewGitfUICtr final : public GamePage {
 public:
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void ng_videoGetBtnClickEvent();
     void ng_closeBtnClickEvent();
@@ -36,7 +35,6 @@ protected:
 class NewSkinUICtr final : public SkinShowcase {
 public:
     void OnOpend(const ParamList& param) override;
-    void OnClose(const ParamList& param) override;
 
     void ns_videoGetBtnClickEvent();
     void ns_cancelBtnClickEvent();

@@ -5,7 +5,6 @@
 #include "engine/ui/target_image.h"
 #include "framework/saves/player_info_mode.h"
 #include "framework/saves/shop_info_mode.h"
-#include "framework/widgets/item_boom_effect.h"
 #include "framework/widgets/super_scale_view.h"
 #include "ui/menu/skin_terms.h"
 
@@ -15,7 +14,6 @@ namespace {
 using enum SkinTerms::Kind;
 
 constexpr int FreeGems = 5;
-constexpr float BurstRadius = 2;
 
 struct Tab {
     std::string_view quality;
@@ -61,7 +59,7 @@ void SkinUICtr::OnOpend(const ParamList& param) {
 
 void SkinUICtr::OnClose(const ParamList& param) {
     GamePage::OnClose(param);
-    SendEventToSceneManager(UIEventEnum::HideSkinContext);
+    HideContext();
     AdHook("SkinUIClose");
 }
 
@@ -84,7 +82,7 @@ void SkinUICtr::FillGrid() const {
 }
 
 void SkinUICtr::UpdateUI() const {
-    ShowPurse("skin_coin", "skin_gem");
+    ShowPurse(Counters);
     SetText("skin_name", SnackSkinData::GetDataById(ShopInfoMode().CurrentSkin()).NickName);
     Element<SuperScaleView>("skin_list").Refresh();
     for (const Tab& tab : Tabs) {
@@ -141,9 +139,7 @@ void SkinUICtr::skin_getGemBtnClickEvent() {
         RefreshMainPage();
     };
     const auto burst = [this] {
-        Self().Require<ItemBoomEffect>().Setup(Element("skin_getGemBtn").Position(), BurstRadius, 0,
-                                               Element("skin_coin").Position(), FreeGems,
-                                               Element("skin_gem").Position(), [this] { UpdateUI(); });
+        FlyInto(Counters, {.from = "skin_getGemBtn", .coins = 0, .gems = FreeGems}, [this] { UpdateUI(); });
     };
     video.Offer({.adType = "SkinGetGem"}, {.grant = grant, .show = burst});
 }

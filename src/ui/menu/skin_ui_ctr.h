@@ -27,7 +27,10 @@ public:
                    skin_closeBtnClickEvent);
 
 private:
+    static constexpr Purse Counters{"skin_coin", "skin_gem"};
+
     void InitContext() const;
+    void HideContext() const { SendEventToSceneManager(UIEventEnum::HideSkinContext); }
     void ChooseTab(int tab);
     void FillGrid() const;
     void UpdateUI() const;
