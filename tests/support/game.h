@@ -16,12 +16,17 @@ inline bool IsOpen(std::string_view page) { return ravlo::GameUICtr::Instance().
     return RunUntil([page] { return IsOpen(page); }, seconds);
 }
 
+// Until it has opened and has settled.
+inline void AwaitPage(std::string_view page) {
+    if (!RunUntilOpen(page)) throw engine::Error("{} does not open", page);
+    RunSeconds(1);
+}
+
 // With the newcomer's gift already taken, so that no offer covers the menu.
 inline void BootToMenu() {
     ravlo::PlayerInfoMode().SetItem(ravlo::PlayerInfoMode::NewGiftGet, "1");
     ravlo::Boot();
-    ASSERT_TRUE(RunUntilOpen(ravlo::UINameEnum::Main));
-    RunSeconds(1);
+    AwaitPage(ravlo::UINameEnum::Main);
 }
 
 }  // namespace test

@@ -1,16 +1,14 @@
 // The whole game with videos that the test plays by hand, for tests of pages. Save what the player should start with,
-// then call OpenMenu.
+// then call BootToMenu.
 #pragma once
 
 #include <gmock/gmock.h>
 
-#include "app/boot.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
-#include "framework/pages/game_ui_ctr.h"
 #include "framework/pages/ui_page.h"
-#include "framework/saves/player_info_mode.h"
 #include "services/sdk_manager.h"
+#include "support/game.h"
 #include "support/gestures.h"
 #include "support/scripted_channel.h"
 
@@ -18,25 +16,10 @@ namespace test {
 
 class PageTest : public testing::Test {
 protected:
-    // Boots into the main menu, with the skin gift out of the way.
-    void OpenMenu() {
-        player.SetItem(ravlo::PlayerInfoMode::NewGiftGet, "1");
-        ravlo::Boot();
-        AwaitPage(ravlo::UINameEnum::Main);
-    }
-
     static void Open(std::string_view page, const ravlo::ParamList& param = {}) {
         ravlo::GameUICtr::Instance().OpenUI(page, param);
         AwaitPage(page);
     }
-
-    // Until it has opened and has settled.
-    static void AwaitPage(std::string_view page) {
-        if (!RunUntil([page] { return IsOpen(page); })) throw engine::Error("{} does not open", page);
-        RunSeconds(1);
-    }
-
-    static bool IsOpen(std::string_view page) { return ravlo::GameUICtr::Instance().FindPage(page); }
 
     // An element, such as "main_coin/amountTxt", of the newest page that has one.
     static engine::Object& Element(std::string_view path) {

@@ -11,7 +11,7 @@ class HudTest : public test::PageTest {
 protected:
     // Runs to the frame in which the classic match starts.
     void StartMatch() {
-        OpenMenu();
+        test::BootToMenu();
         SceneController::Instance().LoadScene<GamingManager>(SceneName::Game);
         ASSERT_TRUE(test::RunUntil([this] {
             match = SceneBase::Active<Match>();
@@ -28,7 +28,7 @@ protected:
 
     void KillPlayer() const {
         match->standings.Rivals().front()->snakeRole->AttackHead(*match->Player);
-        ASSERT_TRUE(test::RunUntil([] { return IsOpen(UINameEnum::GameOver); }));
+        ASSERT_TRUE(test::RunUntilOpen(UINameEnum::GameOver));
     }
 
     engine::Handle<Match> match;

@@ -9,6 +9,7 @@ namespace ravlo {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 // Five rivals, with the player put at that place if it is above 0.
 Ranking WithPlayerAt(const Match& match, int place) {
@@ -71,7 +72,7 @@ TEST_F(HudTest, AMatchThatEndsDuringTheStartCountdownNeverShowsThePauseButton) {
     Tap("gameover_cancelBtn");
     ASSERT_TRUE(IsShown("gm_StartCountdown"));
 
-    test::RunSeconds(1.5);
+    RunSeconds(1.5);
     EXPECT_FALSE(IsShown("gm_StartCountdown"));
     EXPECT_FALSE(IsShown("gm_settingsBtn"));
 }
@@ -84,9 +85,9 @@ TEST_F(HudTest, AnItemVideoHoldsTheMatchAndPaysOnceEvenAfterTheHudHasGone) {
     EXPECT_EQ(Time::Scale(), 0);
 
     GameUICtr::Instance().CloseUI(UINameEnum::Gaming);
-    test::RunFrames();
+    RunFrames();
     channel.FinishVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_EQ(player.GetItem(PlayerInfoMode::GamingMagnet), 1);
     EXPECT_EQ(Time::Scale(), 1);
 }
@@ -98,11 +99,11 @@ TEST_F(HudTest, ABoostIsOfferedUntilItHasBeenTaken) {
 
     Tap("gm_speedPropBtn");
     channel.FailVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_EQ(role.OutPropSpeedUp, 1);
     Tap("gm_speedPropBtn");
     channel.FinishVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_GT(role.OutPropSpeedUp, 1);
     EXPECT_FALSE(IsShown("gm_speedPropBtn"));
 
@@ -131,21 +132,21 @@ TEST_F(HudTest, TheCityKeepsTheBestFinalPlace) {
 
 TEST_F(HudTest, MatchingLeadsOnEvenIfItIsClosedEarlyOrCannotShowItsCrowd) {
     HoldMatch();
-    test::LoadBoards({{.uid = "me", .score = 1, .isSelf = true, .userName = "Ann"}});
+    LoadBoards({{.uid = "me", .score = 1, .isSelf = true, .userName = "Ann"}});
     match->gamingData.AIName = {"Bo", "Cy"};
     int calls = 0;
     Open(UINameEnum::Matching2UI, {GameMode::City, [&] { ++calls; }});
     EXPECT_EQ(TextOf("mc_list/name") + TextOf("mc_allCount"), "Ann/3");
     GameUICtr::Instance().CloseUI(UINameEnum::Matching2UI);
-    test::RunSeconds(3.1);
+    RunSeconds(3.1);
     EXPECT_EQ(calls, 1);
 
-    const test::LogWatch log;
+    const LogWatch log;
     match->gamingData.AIName.resize(500);
     GameUICtr::Instance().OpenUI(UINameEnum::MatchingUI, {GameMode::Classic, [&] { ++calls; }});
-    test::RunFrames(3);
+    RunFrames(3);
     EXPECT_FALSE(IsOpen(UINameEnum::MatchingUI));
-    test::RunSeconds(7);
+    RunSeconds(7);
     EXPECT_EQ(calls, 2);
 }
 

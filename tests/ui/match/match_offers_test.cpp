@@ -4,22 +4,24 @@
 namespace ravlo {
 namespace {
 
+using namespace test;
+
 TEST_F(HudTest, APendingReviveHoldsTheCountdownAndCannotBeGivenUp) {
     StartMatch();
     KillPlayer();
-    test::RunSeconds(4.2);
+    RunSeconds(4.2);
     Tap("gameover_reviveBtn");
     Tap("gameover_cancelBtn");
-    test::RunSeconds(10);
+    RunSeconds(10);
     EXPECT_EQ(TextOf("gameover_progressTxt"), "6");
 
     channel.FailVideo();
-    test::RunSeconds(1);
+    RunSeconds(1);
     EXPECT_EQ(TextOf("gameover_progressTxt"), "5");
 
     Tap("gameover_reviveBtn");
     channel.FinishVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_FALSE(IsOpen(UINameEnum::GameOver));
     EXPECT_EQ(match->State(), GameState::Start);
 }
@@ -28,13 +30,13 @@ TEST_F(HudTest, AReviveAskedForInTheLastFrameStillCounts) {
     Configure("reviveTime", "1");
     StartMatch();
     KillPlayer();
-    const engine::Vec2 button = test::CenterOf(Element("gameover_reviveBtn"));
-    test::PressAt(button);
-    ASSERT_TRUE(test::RunUntil([] { return TextOf("gameover_progressTxt") == "0"; }));
-    test::ReleaseAt(button);
+    const engine::Vec2 button = CenterOf(Element("gameover_reviveBtn"));
+    PressAt(button);
+    ASSERT_TRUE(RunUntil([] { return TextOf("gameover_progressTxt") == "0"; }));
+    ReleaseAt(button);
 
     channel.FinishVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_EQ(match->State(), GameState::Start);
 }
 
@@ -53,7 +55,7 @@ TEST_P(ReviveDesignTest, DecidesTheButtonAndWhatTheCountdownEndsIn) {
     KillPlayer();
     Open(UINameEnum::GameOver, {GetParam().mode, 0});
     EXPECT_EQ(IsShown("gameover_cancelBtn"), GetParam().mayGiveUp);
-    ASSERT_TRUE(test::RunUntil([] { return !IsOpen(UINameEnum::GameOver); }));
+    ASSERT_TRUE(RunUntil([] { return !IsOpen(UINameEnum::GameOver); }));
     EXPECT_EQ(match->State(), GetParam().afterwards);
 }
 
@@ -66,7 +68,7 @@ TEST_F(HudTest, ExtraTimeComesFromTheModesList) {
     Configure("GameAddTimeSecond", "15;10;soon");
     Configure("BountyAddTimeSecond", "30");
     Configure("CityAddTimeSecond", "40");
-    OpenMenu();
+    BootToMenu();
     const struct {
         GameMode mode;
         int earlierOffers;
@@ -82,12 +84,14 @@ TEST_F(HudTest, ExtraTimeComesFromTheModesList) {
 TEST_F(HudTest, ExtraTimeCannotBeDeclinedWhileItsVideoRuns) {
     Configure("limited", "2");
     Configure("GameAddTimeCount", "1");
+    Configure("VideoIconStatus", "1");
     StartMatch();
     AwaitPage(UINameEnum::GameTimeAddUI);
+    EXPECT_FALSE(IsShown("gt_getBtn/ad_icon"));
     Tap("gt_getBtn");
     Tap("gt_cancelBtn");
     channel.FinishVideo();
-    test::RunFrames();
+    RunFrames();
     EXPECT_EQ(match->State(), GameState::Start);
 }
 

@@ -5,10 +5,12 @@
 namespace ravlo {
 namespace {
 
-class ExpertTest : public test::PageTest {
+using namespace test;
+
+class ExpertTest : public PageTest {
 protected:
     ExpertTest() {
-        OpenMenu();
+        BootToMenu();
         SDKManager::Instance().OpenVideo();
         SDKManager::Instance().SuccessVideo();
         Open(UINameEnum::Settings);

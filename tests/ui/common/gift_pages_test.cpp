@@ -20,7 +20,7 @@ struct Gift {
 class DailyGift : public PageTest, public testing::WithParamInterface<Gift> {
 protected:
     void SetUp() override {
-        OpenMenu();
+        BootToMenu();
         Open(GetParam().page);
     }
 
@@ -65,7 +65,7 @@ using GiftPages = PageTest;
 TEST_F(GiftPages, TheFreePacksAreGivenOnceAndMayHoldNoCoins) {
     Configure("zengsongTime", "3");
     Configure("MainProp", "1");
-    OpenMenu();
+    BootToMenu();
     Open(UINameEnum::GiftUI);
     EXPECT_EQ(TextOf("gift_freegetBtn/lab"), "免费领3份");
     Tap("gift_freegetBtn");
@@ -79,7 +79,7 @@ TEST_F(GiftPages, TheFreePacksAreGivenOnceAndMayHoldNoCoins) {
 }
 
 TEST_F(GiftPages, TheGiftPackClosesItselfOnceAMatchHasBegun) {
-    OpenMenu();
+    BootToMenu();
     SceneBase::Active<GamingBaseManager>()->GameStart();
     Tap("main_giftBtn");
     RunSeconds(1);
@@ -88,7 +88,7 @@ TEST_F(GiftPages, TheGiftPackClosesItselfOnceAMatchHasBegun) {
 
 TEST_F(GiftPages, SharingPaysOnTheReturnOnceADay) {
     const auto comeBack = [] { SDKManager::Instance().OnShowList.Run(); };
-    OpenMenu();
+    BootToMenu();
     Open(UINameEnum::WelfareCenterUI);
     Tap("getbtn");
     EXPECT_EQ(Coins(), 0);
@@ -109,7 +109,7 @@ TEST_F(GiftPages, SharingPaysOnTheReturnOnceADay) {
 }
 
 TEST_F(GiftPages, TheSideBarPaysOnceAndOnlyAfterAnEntryThroughIt) {
-    OpenMenu();
+    BootToMenu();
     Open(UINameEnum::NavigateToSceneUI);
     Tap("nav_get");
     EXPECT_EQ(TextOf("nav_getLab"), "进入侧边栏");

@@ -16,7 +16,7 @@ class ModeEntries : public PageTest {
 protected:
     ModeEntries() {
         SetClock(wednesday);
-        OpenMenu();
+        BootToMenu();
     }
 
     static void SetClock(DateTime now) { engine::Clock::Simulate(now.Stamp()); }

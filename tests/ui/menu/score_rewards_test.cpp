@@ -9,7 +9,7 @@ using namespace test;
 
 class ScoreRewards : public PageTest {
 protected:
-    void SetUp() override { OpenMenu(); }
+    void SetUp() override { BootToMenu(); }
 
     // The table lists the rivals best first.
     static int ScoreAt(int place) { return RankData::GetAllData().at(place - 1).Score(); }

@@ -17,7 +17,7 @@ using namespace test;
 using MainMenu = PageTest;
 
 TEST_F(MainMenu, TheGiftCountdownShowsMinutesWheneverItShowsHours) {
-    OpenMenu();
+    BootToMenu();
     const TimeStamp end = GiftMode().GetItem(GiftMode::GiftTime) + 6 * MillisecondsPerHour;
     const auto showWithSecondsLeft = [end](int seconds) {
         Clock::Simulate(end - seconds * MillisecondsPerSecond);
@@ -35,7 +35,7 @@ TEST_F(MainMenu, TheGiftCountdownShowsMinutesWheneverItShowsHours) {
 
 TEST_F(MainMenu, TheStageStopsAtTheTablesEndAndRemoteBossLevelsReachOnlySoFar) {
     Configure("BossLevels", "11;22");
-    OpenMenu();
+    BootToMenu();
     const BossStageData& last = BossStageData::GetAllData().back();
     for (const auto& [saved, stage, boss] :
          {std::tuple{2, 2, 22}, {3, 3, BossStageData::GetDataById(3).BossLevel()}, {999, last.Id, last.BossLevel()}}) {
@@ -47,7 +47,7 @@ TEST_F(MainMenu, TheStageStopsAtTheTablesEndAndRemoteBossLevelsReachOnlySoFar) {
 }
 
 TEST_F(MainMenu, TheRedDotShowsWhileALadderRewardWaits) {
-    OpenMenu();
+    BootToMenu();
     const auto hasDot = [] {
         GameUICtr::Instance().SendEventToUI(UINameEnum::Main, UIEventEnum::UpdateMileage);
         return IsShown("main_mileageBtn/RedDot");
@@ -60,7 +60,7 @@ TEST_F(MainMenu, TheRedDotShowsWhileALadderRewardWaits) {
 }
 
 TEST_F(MainMenu, NothingIsSoldWhileAVideoIsPendingAndOnlyAWatchedOnePays) {
-    OpenMenu();
+    BootToMenu();
     channel.videoReady = false;
     Tap("main_enhanceSpeedBtn");
     channel.videoReady = true;
@@ -81,7 +81,7 @@ TEST_F(MainMenu, NothingIsSoldWhileAVideoIsPendingAndOnlyAWatchedOnePays) {
 
 TEST_F(MainMenu, APurchaseWithCoinsIsReportedAsAWatchedVideo) {
     player.SetItem(PlayerInfoMode::Coin, 800);
-    OpenMenu();
+    BootToMenu();
     const LogWatch log;
     Tap("main_enhanceMagnetBtn");
     EXPECT_EQ(log.Count("ad_watch_click"), 0);
@@ -94,7 +94,7 @@ TEST_F(MainMenu, TheRemoteConfigurationChoosesItsOffers) {
     Configure("MainProp", "1");
     Configure("VideoIconStatus", "1");
     Configure("MainVideoToast", "0");
-    OpenMenu();
+    BootToMenu();
     EXPECT_FALSE(IsShown("main_coinPropBtn"));
     EXPECT_FALSE(IsShown("main_timeAddPropBtn/ad_icon"));
     Tap("main_timeAddPropBtn");
@@ -108,7 +108,7 @@ TEST_F(MainMenu, TheRemoteConfigurationChoosesItsOffers) {
 class LateBoost : public PageTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LateBoost, ReachesTheMatchOnce) {
-    OpenMenu();
+    BootToMenu();
     Tap("main_levelPropBtn");
     GamePage::LeaveFor<GamingManager>(SceneName::Game);
     ASSERT_TRUE(RunUntil([] { return SceneBase::Active<GamingManager>() != nullptr; }));

@@ -9,7 +9,7 @@ using namespace test;
 
 class RewardPages : public PageTest {
 protected:
-    RewardPages() { OpenMenu(); }
+    RewardPages() { BootToMenu(); }
 
     static std::string Offer() { return TextOf("reward_afterAdRewardTxt"); }
 

@@ -16,7 +16,7 @@ using namespace test;
 
 class OnlineBoards : public PageTest {
 protected:
-    void SetUp() override { OpenMenu(); }
+    void SetUp() override { BootToMenu(); }
 
     // With the scores 1000, 990, 980...
     static std::vector<RankeItemData> Rivals(int count) {

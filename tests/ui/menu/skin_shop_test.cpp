@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(SkinShop, FreeGemsReachTheMenuThoughTheShopClosesDuringTheBurstOrTheVideo) {
-    OpenMenu();
+    BootToMenu();
     Open(UINameEnum::Skin);
     Tap("skin_getGemBtn");
     channel.FinishVideo();
@@ -31,7 +31,7 @@ TEST_F(SkinShop, FreeGemsReachTheMenuThoughTheShopClosesDuringTheBurstOrTheVideo
 
 TEST_F(SkinShop, ASkinThatCostsSeveralVideosCountsOnlyThoseWatchedToTheEnd) {
     Configure("SkinAdTime", "1");
-    OpenMenu();
+    BootToMenu();
     Open(UINameEnum::Skin);
     Tap("skin_list/skin309");
     channel.FailVideo();
@@ -49,7 +49,7 @@ TEST_F(SkinShop, ASkinThatCostsSeveralVideosCountsOnlyThoseWatchedToTheEnd) {
 }
 
 TEST_F(SkinShop, MatchesCountDownOnTheNextSkinAloneAndAFullCountPutsAllOnSale) {
-    OpenMenu();
+    BootToMenu();
     shop.SetItem(ShopInfoMode::UnLockSkinCount, 2);
     Open(UINameEnum::Skin);
     EXPECT_EQ(TextOf("skin_list/skin306/playUnlock/progress"), "开局1/3次");
@@ -62,7 +62,7 @@ TEST_F(SkinShop, MatchesCountDownOnTheNextSkinAloneAndAFullCountPutsAllOnSale) {
 }
 
 TEST_F(SkinShop, OffersPayAfterTheirPagesHaveClosed) {
-    OpenMenu();
+    BootToMenu();
     player.SetItem(PlayerInfoMode::NewGiftGet, "0");
     int closings = 0;
     Open(UINameEnum::NewGitfUI, {[&closings] { ++closings; }});
@@ -81,7 +81,7 @@ TEST_F(SkinShop, OffersPayAfterTheirPagesHaveClosed) {
 }
 
 TEST_F(SkinShop, AnUnlockedSkinStaysOnOfferUntilItsVideoHasBeenWatched) {
-    OpenMenu();
+    BootToMenu();
     shop.SetItem(ShopInfoMode::UnLockSkinCount, 3);
     Open(UINameEnum::NewSkin);
     Tap("ns_videoGetBtn");
@@ -96,7 +96,7 @@ TEST_F(SkinShop, AnUnlockedSkinStaysOnOfferUntilItsVideoHasBeenWatched) {
 }
 
 TEST_F(SkinShop, WithNothingLeftToUnlockTheOfferOnlyResetsTheCount) {
-    OpenMenu();
+    BootToMenu();
     while (shop.GetUnLockSkinId() != ShopInfoMode::NoSkin) shop.SetUnLockSkin(shop.GetUnLockSkinId());
     const std::vector<int> unlocked = shop.GetUnLockSkin();
     shop.SetItem(ShopInfoMode::UnLockSkinCount, 3);

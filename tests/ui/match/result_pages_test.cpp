@@ -63,7 +63,7 @@ TEST(ScoreBook, EachRecordIsABestOrASumWithinItsOwnPeriod) {
 
 class ResultPages : public PageTest {
 protected:
-    ResultPages() { OpenMenu(); }
+    ResultPages() { BootToMenu(); }
 
     static std::vector<std::string> Column(std::string_view list, std::string_view cell) {
         std::vector<std::string> texts;
