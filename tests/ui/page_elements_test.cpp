@@ -55,7 +55,7 @@ std::string CodeOfPage(const std::string& address) {
 }
 
 TEST(PageElements, EachTemplateHasAllThatItsCodeNames) {
-    const std::string naming = R"re(\b(?:Set(?:Text|Picture|Avatar|Click)|Show|Hide|FadeIn|FadeInBox|Unfold|)re"
+    const std::string naming = R"re(\b(?:Set(?:Text|Picture|Avatar|Click)|Show|Hide|FadeIn|FadeInBox|Unfold|PopUp|)re"
                                R"re(Element|GetUIByNames?)(?:<[\w:]+>)?\(\s*"([\w/]+)"[,)])re";
     Assemble();
     const auto pages = test::CapturesInSources(R"re(string_view \w+ = "(Box_\w+UI)")re");
