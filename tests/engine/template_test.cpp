@@ -82,6 +82,7 @@ TEST(Template, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {R"({"FlatBody": {"boxes": [{"size": 3e38}]}})", "size: must be from"},
         {R"({"FlatBody": {"boxes": [{"size": 1, "center": 1e9}]}})", "center: must be from"},
         {R"({"FlatBody": {"group": -2147483648}})", "group: must be from"},
+        {R"({"Rect": {"size": 3e38}, "children": [{"Rect": {"stretch": true, "margin": -3e38}}]})", "beyond measure"},
         {"{\n\"name\": }", "line 2, column 9"},
     };
     for (const auto& [document, message] : cases) {

@@ -89,6 +89,16 @@ TEST_F(Painting, TheWholeKitIsTwoBatchesAndPoppingInMakesNoNewPixels) {
     EXPECT_EQ(atlas.PatchCount(), patches);
 }
 
+TEST_F(Painting, AnAbsurdlyLargeElementCostsNoMoreThanTheScreenWarrants) {
+    Screen::SetSize({120, 160});
+    Templates::InstantiateDocument(Json::Parse(R"({"Canvas": {}, "children": [
+        {"Rect": {"size": 1e6}, "Image": {"picture": "Icon/coin"}},
+        {"Rect": {"size": 1e18}, "Image": {"color": "#FFFFFF", "radius": 1e18}}]})"));
+    Paint();
+    EXPECT_LE(atlas.TakeUploads().at(0).bitmap.width, 322);
+    EXPECT_LT(list.vertices.size(), 1000u);
+}
+
 TEST_F(Painting, LabelsStayLegibleAtEveryZoomWithoutFillingTheAtlas) {
     Templates::Instantiate("UI/Kit/LevelLabel");
     auto& camera = Object::Create("camera").Add<Camera>();

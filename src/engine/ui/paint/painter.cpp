@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ constexpr float UnnoticedEnlargement = 1.04f;
 constexpr int MostDensitySteps = 5;
 
 constexpr float LargestPictureSide = 4000;
+// Of a picture that is larger still, most is off the screen.
+constexpr float MostScreensAcross = 2;
 constexpr float LargestGlyphSize = 400;
 constexpr float Exactly = 0.001f;
 
@@ -25,7 +28,8 @@ constexpr float CornerPieces = 1.2f;
 constexpr float MostCornerPieces = 64;
 
 IVec2 PixelsFor(const Picture& picture, Vec2 wanted) {
-    const Vec2 most = picture.IsDrawing() ? Vec2(LargestPictureSide) : picture.Size();
+    const auto screenSide = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
+    const Vec2 most = picture.IsDrawing() ? Vec2(MostScreensAcross * screenSide) : picture.Size();
     return glm::clamp(glm::round(wanted), Vec2(1), glm::min(most, LargestPictureSide));
 }
 
