@@ -16,8 +16,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int PortraitSize = 256;
-constexpr int AvatarSize = 128;
+constexpr int PortraitSize = 448;
+constexpr int AvatarSize = 160;
 // Pictures are drawn so many times too large and then shrunk, which smooths their outlines.
 constexpr int Oversampling = 4;
 

@@ -49,6 +49,16 @@ TEST(Baker, EveryPrimitiveFacesOutwardsAndHasItsVolume) {
     }
 }
 
+TEST(Baker, DetailRoundsAShapeAndLeavesItsBandsInPlace) {
+    const Mesh mesh = BakeText(R"({"detail": 4, "children": [
+        {"Ball": {"radius": 1, "sides": 12, "rings": 4}, "bands": ["#FF0000", "#FF0000", "#0000FF", "#0000FF"]}]})");
+    EXPECT_NEAR(Volume(mesh), 4 * Pi / 3, 0.06);
+    for (const Vertex& vertex : mesh.vertices) {
+        if (std::abs(vertex.position.y) < 0.01f) continue;
+        EXPECT_EQ(vertex.paint.fixed, vertex.position.y > 0 ? Vec3(1, 0, 0) : Vec3(0, 0, 1));
+    }
+}
+
 TEST(Baker, GroupsPlaceAndMirrorTheirChildrenAndVerticesAreShared) {
     const Mesh mesh = BakeText(R"({"position": [1, 5, 0], "rotation": [0, 90, 0], "scale": 2, "mirror": true,
                                    "children": [{"Box": {"size": 1}, "position": [0, 0, 3]}]})");

@@ -27,6 +27,7 @@ struct Style {
     float gloss = 1;
     bool unlit = false;
     bool flat = false;
+    int detail = 1;
 };
 
 // Blends into another colour from one point of the primitive's own space to another.
@@ -54,9 +55,10 @@ struct Painter {
     }
 
     Paint Undercoat(const shapes::Shape& shape, const shapes::Triangle& triangle, const shapes::Corner& corner) const {
-        if (!bands.empty()) return bands[triangle.band].At(static_cast<float>(corner.ring - triangle.band));
+        const float ring = static_cast<float>(corner.ring) / static_cast<float>(shape.ringsPerBand);
+        if (!bands.empty()) return bands[triangle.band].At(ring - static_cast<float>(triangle.band));
         const Gradient& gradient = stripes.empty() ? color : stripes[triangle.side % stripes.size()];
-        return gradient.At(static_cast<float>(corner.ring) / static_cast<float>(shape.bands));
+        return gradient.At(ring / static_cast<float>(shape.bands));
     }
 
     Gradient color;
@@ -81,6 +83,7 @@ Style Inherit(Style style, Settings& settings) {
     settings.Read("gloss", style.gloss);
     settings.Read("unlit", style.unlit);
     settings.Read("flat", style.flat);
+    settings.Read("detail", style.detail);
     return style;
 }
 
@@ -117,9 +120,11 @@ private:
         if (const Json& roles = settings.Take("palette"); !roles.IsNull()) {
             mesh.palette = Within("palette", [&] { return mesh.palette.With(roles); });
         }
+        const int detail = style.flat ? 1 : style.detail;
         for (const auto& member : node.Fields()) {
             if (!std::isupper(static_cast<std::uint8_t>(member.key[0]))) continue;
-            Within(member.key, [&] { Add(ReadPrimitive(member.key, settings.Take(member.key)), style, painter); });
+            Within(member.key,
+                   [&] { Add(ReadPrimitive(member.key, settings.Take(member.key), detail), style, painter); });
         }
         for (const char* key : {"name", "mirror", "children"}) settings.Take(key);
         settings.RejectUnknown();

@@ -9,6 +9,7 @@
 namespace engine {
 
 // `kind` is the node's member, such as "Ball". Throws on an unknown kind or setting, and on unreasonable counts.
-shapes::Shape ReadPrimitive(std::string_view kind, const Json& members);
+// A round primitive gets `detail` times its sides and rings, and keeps its bands and stripes.
+shapes::Shape ReadPrimitive(std::string_view kind, const Json& members, int detail);
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct Triangle {
 struct Shape {
     std::vector<Triangle> triangles;
     int bands = 1;
+    // More than 1 where bands have been divided to round the shape.
+    int ringsPerBand = 1;
 };
 
 struct ProfilePoint {
