@@ -1,5 +1,6 @@
 #include "modes/match/roaming_boss.h"
 
+#include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "framework/tables/config_ctr.h"
 #include "snake/body/snake_boss_role.h"
@@ -18,6 +19,12 @@ constexpr const GroundSquare& Path = ConfigCtr::MapBossBound;
 
 Vec3 Corner(size_t number) { return Path[number % Path.size()]; }
 Vec3 SideFrom(size_t corner) { return Normalized(Corner(corner + 1) - Corner(corner)); }
+
+// Under way, each segment is where the one in front was a few fixed steps ago.
+float TrailingSpacing(const SnakeBossRole& boss) {
+    const float speed = glm::distance(Corner(0), Corner(1)) / SecondsPerSide;
+    return speed * Time::FixedDelta * static_cast<float>(boss.BodyGap);
+}
 
 void Circle(Object& head) {
     const Sequence lap(head);
@@ -41,6 +48,7 @@ Task<> InitBoss(GamingBaseManager& match, int skin) {
     SnakeBossRole& boss = head.Add<SnakeBossRole>();
     boss.InitBody(*body, *tail, Segments, SegmentSpacing);
     boss.Init({});
+    ThinOut(boss.Bodys, TrailingSpacing(boss), BossScale);
     Circle(head);
 }
 

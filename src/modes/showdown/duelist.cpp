@@ -28,6 +28,7 @@ Task<> Duelist::LoadChain(PooledScene& scene, Duelist& dragon, Look look) {
     const int length = PiecesPerLength * GetLength(dragon.level);
     const Chain chain = BuildChain(*dragon.head, *body, *tail, length, GetBodyDistance(dragon.level));
     tierMeshes.Dress(chain);
+    ThinOut(chain, GetBodyDistance(dragon.level), look.scale);
     for (const Handle<Object> piece : chain) {
         piece->SetParent(dragon.head.Get());
         piece->SetLocalScale(1);

@@ -1,5 +1,7 @@
 #include "snake/body/chain.h"
 
+#include <algorithm>
+
 namespace ravlo {
 
 using namespace engine;
@@ -30,6 +32,15 @@ Chain BuildChain(const Object& head, const Object& body, const Object& tail, int
 void ScaleChain(const Chain& chain, float scale) {
     for (const Handle<Object> handle : chain) {
         if (Object* segment = handle.Get()) segment->SetLocalScale(scale);
+    }
+}
+
+void ThinOut(const Chain& chain, float spacing, float scale) {
+    constexpr float SegmentLength = 1.3f;
+    const size_t stride = std::max<size_t>(1, static_cast<size_t>(SegmentLength * scale / spacing));
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const size_t fromTail = chain.size() - 1 - i;
+        for (Object* mesh : chain[i]->Children()) mesh->SetActive(fromTail % stride == 0);
     }
 }
 

@@ -28,6 +28,9 @@ Chain BuildChain(const engine::Object& head, const engine::Object& body, const e
                  float spacing);
 
 void ScaleChain(const Chain& chain, float scale);
+// A boss's segments stand so close for their scale that they would merge into a smooth tube with a black shadow. This
+// hides the meshes of all but every few; the segments themselves stay.
+void ThinOut(const Chain& chain, float spacing, float scale);
 // Dooms the segments and empties the list.
 void DestroyChain(Chain& chain);
 
