@@ -43,6 +43,8 @@ void SnakeRole::DropFood(Vec3 position) {
     Object& food = FoodPrefab->Copy({position + Axis::Up * (ItemHeight * Scale()), rotation});
     food.SetName(std::to_string(Controller() ? Controller()->Level : InitLevel));
     food.SetLocalScale(Scale());
+    // The pieces are modelled to face the camera: only their places turn with the heap.
+    for (Object* piece : food.Children()) piece->SetRotation(piece->LocalRotation());
     GamingManager->Foods.Add(food);
 }
 
