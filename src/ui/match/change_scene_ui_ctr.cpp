@@ -1,5 +1,6 @@
 #include "ui/match/change_scene_ui_ctr.h"
 
+#include "engine/ui/fade.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/pages/page_layout.h"
@@ -12,6 +13,13 @@ void ChangeSceneUICtr::InitView() {
     CoverCanvas(backdrop);
     backdrop.SetAnchoredPosition(engine::Vec2(0));
     ScaleWithCanvas(Element("cs_bar2"));
+
+    // Most changes are over in a few frames. Those show only the sky, for a logo would merely flash.
+    constexpr float QuickChangeSeconds = 0.25f;
+    constexpr float FadeSeconds = 0.25f;
+    engine::Sequence(this)
+        .AppendWait(QuickChangeSeconds)
+        .Append(engine::TweenOpacity(Element<engine::Fade>("cs_waiting"), 1, FadeSeconds));
 }
 
 void ChangeSceneUICtr::OnOpend(const ParamList& param) {
