@@ -84,7 +84,7 @@ TEST(SphereQuery, AgreesWithAPlainSearchForBoxesOfAllSizesAsTheyMove) {
             Object& object = boxes[Random::IndexIn(boxes)]->Self();
             object.SetPosition(anywhere());
             object.SetYaw(Random::Range(0.f, 360.f));
-            object.SetLocalScale(Random::Range(0.5f, 25.f));
+            object.SetLocalScale(Random::Range(0.5f, 60.f));
         }
         const Vec3 middle = anywhere();
         const float radius = Random::Range(1.f, 60.f);

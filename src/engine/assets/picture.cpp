@@ -56,7 +56,7 @@ bool Picture::MeasureDrawing() {
 }
 
 Bitmap Picture::Rasterize(int width, int height) const {
-    auto bitmap = isDrawing ? DecodePicture(ResizedSvg(bytes, size, width, height)) : DecodePicture(bytes);
+    auto bitmap = isDrawing ? DrawSvg(bytes, size, {width, height}) : DecodePicture(bytes);
     if (!bitmap) {
         Log::Error("{}: the picture cannot be decoded", name);
         return {width, height};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <future>
 
 #include "engine/assets/sdl_surface.h"
 
@@ -73,6 +74,19 @@ std::string_view AttributeValue(std::string_view tag, std::string_view name) {
     return {};
 }
 
+// The rows from `top` up to `bottom` of the drawing as it is at that size.
+std::optional<Bitmap> DrawBand(std::string_view svg, Vec2 nativeSize, IVec2 size, int top, int bottom) {
+    const std::vector<float> given = SvgRootNumbers(svg, "viewBox");
+    const Vec4 view = given.size() == 4 ? Vec4(given[0], given[1], given[2], given[3]) : Vec4(0, 0, nativeSize);
+    const double unitsPerRow = static_cast<double>(view.w) / size.y;
+    const std::string_view tag = RootTag(svg);
+    const auto tagEnd = static_cast<std::size_t>(tag.data() - svg.data()) + tag.size();
+    // Of two attributes with one name, the decoder keeps the later.
+    return DecodePicture(fmt::format(R"({} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
+                                     svg.substr(0, tagEnd), size.x, bottom - top, view.x, view.y + top * unitsPerRow,
+                                     view.z, (bottom - top) * unitsPerRow, svg.substr(tagEnd)));
+}
+
 }  // namespace
 
 std::optional<Vec2> PhotographSize(std::string_view bytes) {
@@ -94,21 +108,32 @@ std::vector<float> SvgRootNumbers(std::string_view svg, std::string_view attribu
     return numbers;
 }
 
-std::string ResizedSvg(std::string_view svg, Vec2 nativeSize, int width, int height) {
-    const std::string_view tag = RootTag(svg);
-    const std::string_view viewBox = AttributeValue(tag, "viewBox");
-    const auto tagEnd = static_cast<std::size_t>(tag.data() - svg.data()) + tag.size();
-    // Of two attributes with one name, the decoder keeps the later.
-    return fmt::format(R"({} width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})", svg.substr(0, tagEnd),
-                       width, height,
-                       viewBox.empty() ? fmt::format("0 0 {} {}", nativeSize.x, nativeSize.y) : std::string(viewBox),
-                       svg.substr(tagEnd));
-}
-
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const char* formatHint = PhotographSize(bytes) ? nullptr : "SVG";
     return ToBitmap(SdlSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, formatHint)));
+}
+
+std::optional<Bitmap> DrawSvg(std::string_view svg, Vec2 nativeSize, IVec2 size) {
+    constexpr int PixelsPerBand = 1 << 16;
+    constexpr int MostBands = 8;
+    const int count = std::min({size.x * size.y / PixelsPerBand, size.y, MostBands});
+    if (count <= 1) return DrawBand(svg, nativeSize, size, 0, size.y);
+
+    std::vector<std::future<std::optional<Bitmap>>> bands(count);
+    for (int i = 0; i < count; ++i) {
+        bands[i] = std::async(DrawBand, svg, nativeSize, size, size.y * i / count, size.y * (i + 1) / count);
+    }
+    Bitmap whole;
+    whole.width = size.x;
+    whole.pixels.reserve(static_cast<std::size_t>(size.x) * size.y * Bitmap::Channels);
+    for (auto& pending : bands) {
+        const std::optional<Bitmap> band = pending.get();
+        if (!band || band->width != size.x) return std::nullopt;
+        whole.height += band->height;
+        whole.pixels.insert(whole.pixels.end(), band->pixels.begin(), band->pixels.end());
+    }
+    return whole;
 }
 
 }  // namespace engine

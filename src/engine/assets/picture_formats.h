@@ -17,8 +17,8 @@ std::optional<Vec2> PhotographSize(std::string_view bytes);
 // The numbers in an attribute of the <svg> element; none if there is no such attribute.
 std::vector<float> SvgRootNumbers(std::string_view svg, std::string_view attribute);
 
-// The same drawing, stretched from its native size to another.
-std::string ResizedSvg(std::string_view svg, Vec2 nativeSize, int width, int height);
+// A drawing stretched over that many pixels. A large one is drawn in bands, on several cores at once.
+std::optional<Bitmap> DrawSvg(std::string_view svg, Vec2 nativeSize, IVec2 size);
 
 // Decodes any of the three formats.
 std::optional<Bitmap> DecodePicture(std::string_view bytes);

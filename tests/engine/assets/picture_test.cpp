@@ -23,6 +23,16 @@ TEST(Pictures, ADrawingIsSharpAtAnySizeAndShape) {
     EXPECT_THAT(PixelAt(bitmap, 200, 30), ElementsAre(255, 0, 0, 255));
 }
 
+TEST(Pictures, TheBandsOfALargeDrawingJoinWithoutASeam) {
+    const Bitmap bitmap = Picture::Named("Test/frame")->Rasterize(800, 660);
+    ASSERT_EQ(bitmap.height, 660);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const bool isInOpening = y >= 165 && y < 495;
+        ASSERT_EQ(PixelAt(bitmap, 50, y)[3], 255) << y;
+        ASSERT_EQ(PixelAt(bitmap, 400, y)[3], isInOpening ? 0 : 255) << y;
+    }
+}
+
 TEST(Pictures, DownloadsAreMeasuredAndPremultiplied) {
     const PictureRef png = Picture::FromBytes(Assets::Read("UI/UIAssets/Test/veil.png"));
     EXPECT_EQ(png->Size(), Vec2(8, 4));
