@@ -7,8 +7,9 @@ namespace {
 
 // Covers the rounding of a search's bounds.
 constexpr float Slack = 0.01f;
-// Enough for a crowd, so that a cell once used hardly ever grows.
-constexpr size_t RoomInCell = 128;
+// A cell grows in two steps and then hardly ever again, so a steady game takes no memory for it.
+constexpr size_t RoomForFew = 8;
+constexpr size_t RoomForCrowd = 128;
 
 bool Meet(BoxGrid::Circle one, BoxGrid::Circle other) {
     const Vec2 offset = one.center - other.center;
@@ -41,7 +42,7 @@ void BoxGrid::Refile(TriggerBox& box, Ticket& ticket, Level& level, Cell& cell) 
     ticket.level = &level;
     ticket.cell = &cell;
     ticket.index = cell.size();
-    cell.reserve(RoomInCell);
+    cell.reserve(cell.size() < RoomForFew ? RoomForFew : RoomForCrowd);
     cell.push_back({.box = &box, .ticket = &ticket});
 }
 
