@@ -7,6 +7,7 @@ namespace ravlo {
 namespace {
 
 constexpr std::array ThemedSkins{213, 214, 215, 216, 217, 218, 219};
+constexpr std::string_view Music = "bimbalBgm";
 
 }  // namespace
 
@@ -22,6 +23,7 @@ BimbalManager::BimbalManager()
 
 void BimbalManager::OnOpend(const ParamList& param) {
     StageMatch::OnOpend(param);
+    SoundManager::PrepareMusic(Music);
     SDKManager::Instance().AddOnShowList({this, &BimbalManager::InitBgm});
 }
 
@@ -48,7 +50,7 @@ void BimbalManager::OnArenaReady() {
 void BimbalManager::InitBgm() {
     if (State() != GameState::Start) return;
     SoundManager::Instance().Clear();
-    SoundManager::Instance().PlayMusic("bimbalBgm");
+    SoundManager::Instance().PlayMusic(Music);
 }
 
 }  // namespace ravlo

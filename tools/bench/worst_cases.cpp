@@ -87,6 +87,7 @@ void AddWorstCases() {
     AddColdCase("Worst/MagnetSweep", MagnetSweep);
     AddColdCase("Worst/CatchUp", CatchUp);
     AddColdCase("Worst/ClassicMatch", [] { return WholeMatch(SceneName::Game); });
+    AddColdCase("Worst/ThemedMatch", [] { return WholeMatch(SceneName::Bimbal); });
     AddColdCase("Worst/CityMatch", [] { return WholeMatch(SceneName::City); });
     for (const std::string_view page : Pages) {
         AddColdCase(fmt::format("Worst/{}", page), [page] { return OpenPage(page); });

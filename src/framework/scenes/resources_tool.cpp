@@ -60,6 +60,11 @@ ObjectLoad ResourcesTool::LoadPrefab(std::string_view assurl, engine::Vec3 posit
     return Instantiate(parent ? parent : engine::Scene::Lifetime(), WorldAddress(assurl), {position, rotation, parent});
 }
 
+void ResourcesTool::PreparePrefab(std::string_view assurl) {
+    engine::Guarded(engine::Scene::Lifetime(),
+                    [&] { engine::Templates::BuildDormant(WorldAddress(assurl)).DestroyNow(); });
+}
+
 AssetLoad<engine::SoundClip> ResourcesTool::LoadSound(std::string_view name, SoundType soundType) {
     return LoadAssets<engine::SoundClip>(SoundAddress(name, soundType));
 }

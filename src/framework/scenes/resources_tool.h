@@ -38,6 +38,8 @@ public:
     ObjectLoad LoadPrefab(std::string_view assurl);
     ObjectLoad LoadPrefab(std::string_view assurl, engine::Vec3 position, engine::Quat rotation = engine::NoRotation,
                           engine::Object* parent = nullptr);
+    // Reads its files and bakes its models now, so that the frame which first loads it need not.
+    static void PreparePrefab(std::string_view assurl);
 
     AssetLoad<engine::SoundClip> LoadSound(std::string_view name, SoundType soundType);
     AssetLoad<engine::Font> LoadFont(std::string_view name);

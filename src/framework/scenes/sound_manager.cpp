@@ -40,6 +40,10 @@ void SoundManager::StopSound(std::string_view name) {
     Stop(soundList, soundList.lower_bound(name), soundList.upper_bound(name));
 }
 
+void SoundManager::PrepareMusic(std::string_view name) {
+    if (SettingsModel().SoundStatus()) ResourcesTool::Instance().LoadSound(name, SoundType::Mp3);
+}
+
 void SoundManager::PlayMusic(std::string_view name) {
     if (!SettingsModel().SoundStatus() || HasMusic(name)) return;
     Object& speaker = Object::Create(std::string(name));

@@ -21,6 +21,8 @@ public:
     bool HasSound(std::string_view name) const { return soundList.contains(name); }
 
     // Loops until it is stopped. Asking for music that is already on changes nothing.
+    // Decoding a piece takes as long as several frames; this does it now, so that PlayMusic need not.
+    static void PrepareMusic(std::string_view name);
     void PlayMusic(std::string_view name);
     void StopMusic(std::string_view name);
     bool HasMusic(std::string_view name) const { return musicList.contains(name); }

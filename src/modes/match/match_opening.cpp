@@ -40,6 +40,7 @@ Task<> Match::InitArena() {
     FollowPlayer();
     OnZoomChanged();
     snakeMaker.InitAllAI(RivalStarts());
+    spawner.Prepare();
     OnArenaReady();
     SceneController::Instance().LoadSceneHide();
     SendEventToUI(CtrEventEnum::LoadSceneOver);

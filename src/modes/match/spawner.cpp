@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "framework/events/time_manager.h"
 #include "framework/scenes/prop_item.h"
+#include "framework/scenes/resources_tool.h"
 
 namespace ravlo {
 
@@ -32,6 +33,11 @@ Object& Drop(const Object& pattern, std::string_view name, float scale, const Gr
 }
 
 }  // namespace
+
+void Spawner::Prepare() const {
+    if (!rules.food.empty()) ResourcesTool::PreparePrefab(rules.food);
+    for (const PropKind& kind : PropKinds) ResourcesTool::PreparePrefab(kind.name);
+}
 
 void Spawner::Begin() {
     if (!rules.food.empty()) {

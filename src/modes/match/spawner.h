@@ -10,6 +10,8 @@ class Spawner : public MatchPiece {
 public:
     using MatchPiece::MatchPiece;
 
+    // Reads the templates that it will need, while the screen is still covered.
+    void Prepare() const;
     // Scatters the first food and sets the timers for more.
     void Begin();
     void RescaleFood();
