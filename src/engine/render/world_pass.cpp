@@ -35,11 +35,13 @@ WorldPass::WorldPass() : softShadow(Surface::Find(SoftShadowPicture)) {}
 
 void WorldPass::Draw(const Camera& camera, DrawStats& stats) {
     const Shot shot{.view = camera.Viewpoint(), .outline = OutlineOf(camera), .sun = Light::Sun()};
-    Gather(camera, shot);
-
+    GatherFlats(camera, shot);
     quadPass.Draw(quads, Stage::Ground, stats);
     quadPass.Draw(quads, Stage::Decal, stats);
+    // A software rasteriser paints the ground on the other cores while this one looks through the meshes.
     glFlush();
+
+    GatherMeshes(camera, shot);
     meshes.DrawShaded(MeshPass::Plain, shot.view, stats);
     if (shot.sun) meshes.DrawCastShadows(*shot.sun, shot.view, stats);
     quadPass.Draw(quads, Stage::Shadow, stats);
@@ -50,14 +52,17 @@ void WorldPass::Draw(const Camera& camera, DrawStats& stats) {
     quadPass.Draw(quads, Stage::Sprite, stats);
 }
 
-void WorldPass::Gather(const Camera& camera, const Shot& shot) {
-    meshes.Begin();
+void WorldPass::GatherFlats(const Camera& camera, const Shot& shot) {
     quads.Begin(shot.view);
-    MeshRenderer::Running().ForEach([&](const MeshRenderer& renderer) {
-        if (renderer.GetMesh() && (renderer.Self().Layer() & camera.layers) != 0) Gather(renderer, shot);
-    });
     FlatRenderer::Running().ForEach([&](const FlatRenderer& renderer) {
         if ((renderer.Self().Layer() & camera.layers) != 0) renderer.AddQuads(quads);
+    });
+}
+
+void WorldPass::GatherMeshes(const Camera& camera, const Shot& shot) {
+    meshes.Begin();
+    MeshRenderer::Running().ForEach([&](const MeshRenderer& renderer) {
+        if (renderer.GetMesh() && (renderer.Self().Layer() & camera.layers) != 0) Gather(renderer, shot);
     });
 }
 

@@ -22,7 +22,8 @@ private:
         const Light* sun;
     };
 
-    void Gather(const Camera& camera, const Shot& shot);
+    void GatherFlats(const Camera& camera, const Shot& shot);
+    void GatherMeshes(const Camera& camera, const Shot& shot);
     void Gather(const MeshRenderer& renderer, const Shot& shot);
     void AddSoftShadow(Vec3 center, float radius);
 
