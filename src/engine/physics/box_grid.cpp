@@ -33,6 +33,11 @@ void Sift(const BoxGrid::Cell& cell, BoxGrid::Circle circle, std::vector<Trigger
 BoxGrid::Level::Level(float largestRadius, float cellSize, int side)
     : largestRadius(largestRadius), cellsPerUnit(1 / cellSize), side(side), cells(static_cast<size_t>(side) * side) {}
 
+void BoxGrid::Level::Reset() {
+    widest = 0;
+    for (Cell& cell : cells) cell = Cell();
+}
+
 BoxGrid::BoxGrid() : levels{{{12, 16, 64}, {48, 64, 16}, {std::numeric_limits<float>::max(), 1, 1}}} {}
 
 void BoxGrid::Refile(TriggerBox& box, Ticket& ticket, Level& level, Cell& cell) {
@@ -53,7 +58,7 @@ void BoxGrid::Remove(Ticket& ticket) {
     cell[ticket.index] = cell.back();
     cell.pop_back();
     ticket.cell = nullptr;
-    if (--ticket.level->count == 0) ticket.level->widest = 0;
+    if (--ticket.level->count == 0) ticket.level->Reset();
 }
 
 void BoxGrid::FindNear(Circle circle, std::vector<TriggerBox*>& found) const {

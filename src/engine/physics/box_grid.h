@@ -34,6 +34,8 @@ public:
     struct Level {
         // `side` is the number of cells along each edge: a power of two.
         Level(float largestRadius, float cellSize, int side);
+        // Once it is empty, as between scenes: forgets its sizes and gives its cells' memory back.
+        void Reset();
 
         IVec2 CoordinatesOf(Vec2 point) const { return {CoordinateOf(point.x), CoordinateOf(point.y)}; }
         int IndexOf(IVec2 at) const { return (at.y & (side - 1)) * side + (at.x & (side - 1)); }
