@@ -89,4 +89,9 @@ void Bot::Post(Phase phase, Vec2 point) {
     Input::Post(PointerInput{phase, point, OwnFinger});
 }
 
+void SetBot(Game& game, std::optional<Bot::Aim> aim) {
+    game.player = nullptr;
+    if (aim) game.player = [bot = std::make_shared<Bot>(*aim)] { bot->Act(); };
+}
+
 }  // namespace ravlo::drive

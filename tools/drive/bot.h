@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "drive/bot_tactics.h"
+#include "drive/game.h"
 #include "engine/core/random.h"
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
@@ -38,5 +39,8 @@ private:
     float chosenYaw = 0;
     int framesToDecision = 0;
 };
+
+// With no aim there is no bot.
+void SetBot(Game& game, std::optional<Bot::Aim> aim);
 
 }  // namespace ravlo::drive

@@ -11,6 +11,7 @@
 #include "drive/monkey.h"
 #include "drive/readings.h"
 #include "drive/shortcuts.h"
+#include "drive/way_home.h"
 #include "engine/core/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
@@ -137,16 +138,15 @@ Instruction Monkey(Words& words) {
     return [seconds = words.Seconds()](Game& game) { RunMonkey(game, seconds); };
 }
 
-Instruction SetBot(Words& words) {
+Instruction Home(Words&) { return GoHome; }
+
+Instruction OrderBot(Words& words) {
     struct Order {
         std::string_view name;
         std::optional<Bot::Aim> aim;
     };
     static constexpr Order Orders[] = {{"play", Bot::Aim::Play}, {"die", Bot::Aim::Die}, {"off", std::nullopt}};
-    return [aim = words.Choose("the order", Orders).aim](Game& game) {
-        game.player = nullptr;
-        if (aim) game.player = [bot = std::make_shared<Bot>(*aim)] { bot->Act(); };
-    };
+    return [aim = words.Choose("the order", Orders).aim](Game& game) { SetBot(game, aim); };
 }
 
 // --- Output ---
@@ -158,7 +158,7 @@ Instruction Print(Words& words) {
     };
     static constexpr Subject Subjects[] = {{"text", ParseText},       {"saved", ParseSaved}, {"count", ParseCount},
                                            {"heading", ParseHeading}, {"skin", ParseSkin},   {"stat", ParseStat},
-                                           {"stats", ParseStats},     {"tree", ParseTree}};
+                                           {"stats", ParseStats},     {"tree", ParseTree}, {"met", ParseMet}, {"center", ParseCenter}};
     return [read = words.Choose("what to print", Subjects).parse(words)](Game& game) {
         const Value value = read(game);
         if (!value.found) throw Error("{}", value.text);
@@ -211,7 +211,8 @@ constexpr Command Commands[] = {
 
     // Players that need no script.
     {"monkey", Monkey},  // SECONDS
-    {"bot", SetBot},     // play|die|off
+    {"bot", OrderBot},     // play|die|off
+    {"home", Home},
 
     {"print", Print},  // READING
     {"shot", Shot},    // FILE

@@ -42,6 +42,15 @@ Verdict JudgeAt(const Path& path, Verdict (*judge)(Object&)) {
     return element ? judge(*element) : Verdict{false, path.WhyAbsent()};
 }
 
+std::vector<Object*> TappableWidgets() {
+    std::vector<Object*> widgets = AllObjects();
+    std::erase_if(widgets, [](Object* object) {
+        return !(object->IsActive() && object->Get<Rect>() && object->Get<PointerListener>() &&
+                 IsTappable(*object).holds);
+    });
+    return widgets;
+}
+
 Vec2 CenterOf(const Object& element) { return element.Require<Rect>().ScreenCenter(); }
 
 std::optional<std::string> OwnText(const Object& element) {

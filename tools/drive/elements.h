@@ -18,6 +18,9 @@ Verdict IsTappable(engine::Object& element);
 // The verdict on the object at `path`; it never holds when there is none.
 Verdict JudgeAt(const Path& path, Verdict (*judge)(engine::Object&));
 
+// Everything that listens to the pointer and that a tap would reach now.
+std::vector<engine::Object*> TappableWidgets();
+
 engine::Vec2 CenterOf(const engine::Object& element);
 
 std::optional<std::string> OwnText(const engine::Object& element);

@@ -35,7 +35,7 @@ struct Game::Graphics {
     Renderer renderer;
 };
 
-Game::Game(Setup given) : monkeyRandom(~given.seed), setup(std::move(given)), firstScene(MainScene) {
+Game::Game(Setup given) : monkey{RandomStream(~given.seed)}, setup(std::move(given)), firstScene(MainScene) {
     Log::SetListener([this](Log::Level level, std::string_view line) { Hear(level == Log::Level::Error, line); });
     Random::Seed(setup.seed);
     Clock::Simulate(setup.clockMs);

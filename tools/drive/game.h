@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/monkey.h"
 #include "engine/core/math.h"
-#include "engine/core/random.h"
 
 namespace engine {
 class Renderer;
@@ -53,8 +53,7 @@ public:
 
     // Runs before every frame while it is set; this is where a bot posts its input.
     std::function<void()> player;
-    // Apart from the game's own stream, so that random input is all that a monkey changes.
-    engine::RandomStream monkeyRandom;
+    MonkeyMemory monkey;
     // Where the script's pointer is, in screen points.
     engine::Vec2 pointer{0};
 

@@ -7,6 +7,7 @@
 
 #include "drive/elements.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "snake/arena.h"
 #include "snake/body/snake_role.h"
@@ -93,6 +94,13 @@ Reading ParseCount(Words& words) {
     });
 }
 
+Reading ParseCenter(Words& words) {
+    return OfObject(words, [](Object& object) {
+        const IVec2 center(CenterOf(object));
+        return Value{fmt::format("{} {}", center.x, Screen::Height() - center.y)};
+    });
+}
+
 Reading ParseHeading(Words&) {
     return OfPlayer([](Object& head) -> long { return std::lround(YawOf(head.Forward())); });
 }
@@ -110,6 +118,14 @@ Reading ParseStats(Words&) {
         std::vector<std::string> figures;
         for (const Stat& stat : Stats) figures.push_back(fmt::format("{}={}", stat.name, stat.read(game)));
         return Value{fmt::to_string(fmt::join(figures, " "))};
+    };
+}
+
+Reading ParseMet(Words&) {
+    return [](Game& game) {
+        std::vector<std::string> lines;
+        for (const auto& [name, times] : game.monkey.met) lines.push_back(fmt::format("met {} {}", name, times));
+        return Value{fmt::to_string(fmt::join(lines, "\n"))};
     };
 }
 

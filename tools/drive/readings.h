@@ -23,6 +23,8 @@ Reading ParseText(Words& words);
 Reading ParseSaved(Words& words);
 // PATH: how many active children it has.
 Reading ParseCount(Words& words);
+// PATH: "X Y", in pixels from the top left corner, as a window system counts them.
+Reading ParseCenter(Words& words);
 // Where the player's snake is facing, in whole degrees from -180 to 180: 0 is up the screen and 90 to the right.
 Reading ParseHeading(Words& words);
 // The id of the skin that the player's snake wears in a match.
@@ -31,6 +33,8 @@ Reading ParseSkin(Words& words);
 Reading ParseStat(Words& words);
 // All of them, as "name=value ...".
 Reading ParseStats(Words& words);
+// The scenes, pages and widgets that the monkey has met, one a line.
+Reading ParseMet(Words& words);
 // An optional PATH: the objects from there down, one a line.
 Reading ParseTree(Words& words);
 
