@@ -40,6 +40,7 @@ TEST(Drive, WhatDoesNotHoldEndsTheRunWithItsLineAndTheReason) {
         {"expect text list/pick[1] > 900", "it is \"900\""},
         {"until saved coins 1", "after 300 s, it is \"none\""},
         {"tap row11/pick", "after 3 s, a tap would land on"},
+        {"home", "no way leads to the menu from Scenes/Sampler"},
         {"expect absent start\nrestart\nwait 1", "it exists"},
     };
     for (const auto& [script, reason] : cases) {
@@ -59,6 +60,17 @@ TEST(Drive, OneSeedGivesOneRunDrawnOrNot) {
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(match("5", "expect stat triangles > 1000").output, first.output);
     EXPECT_NE(match("6", "").output, first.output);
+}
+
+TEST(Drive, DrawingChangesNothingInTheGame) {
+    const auto play = [](const std::string& look) {
+        std::string script = "until open Box_MainUI\nmonkey 3\n" + look + "home\nload Scenes/GameScene\nbot play\n";
+        for (int glance = 0; glance < 6; ++glance) script += "wait 4\n" + look + "print stat hash\n";
+        return test::RunProgram("printf '" + script + "' | ravlo-drive --seed 3 --size 180x320 -");
+    };
+    const test::ProgramRun blind = play("");
+    ASSERT_EQ(blind.status, 0) << blind.output;
+    EXPECT_EQ(play("expect stat triangles > 0\n").output, blind.output);
 }
 
 TEST(Drive, OnlySavedDataOutlivesARestart) {

@@ -158,7 +158,8 @@ Instruction Print(Words& words) {
     };
     static constexpr Subject Subjects[] = {{"text", ParseText},       {"saved", ParseSaved}, {"count", ParseCount},
                                            {"heading", ParseHeading}, {"skin", ParseSkin},   {"stat", ParseStat},
-                                           {"stats", ParseStats},     {"tree", ParseTree}, {"met", ParseMet}, {"center", ParseCenter}};
+                                           {"stats", ParseStats},     {"tree", ParseTree},   {"met", ParseMet},
+                                           {"center", ParseCenter}};
     return [read = words.Choose("what to print", Subjects).parse(words)](Game& game) {
         const Value value = read(game);
         if (!value.found) throw Error("{}", value.text);
@@ -211,7 +212,7 @@ constexpr Command Commands[] = {
 
     // Players that need no script.
     {"monkey", Monkey},  // SECONDS
-    {"bot", OrderBot},     // play|die|off
+    {"bot", OrderBot},   // play|die|off
     {"home", Home},
 
     {"print", Print},  // READING

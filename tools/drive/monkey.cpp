@@ -28,8 +28,8 @@ constexpr int SecondFinger = 1;
 constexpr int LargestWindowSide = 2000;
 constexpr int ActsPerUpset = 40;
 
-constexpr const char* Texts[] = {
-    "a", "龙", " ", "0", "-1", ";:", "{0}%s\"\\", "🐉", "RAVLO888", "a name far too long for any field to hold"};
+constexpr const char* Texts[] = {"a",  "龙",        " ",  "0",        "-1",
+                                 ";:", "{0}%s\"\\", "🐉", "RAVLO888", "a name far too long for any field to hold"};
 
 constexpr int ClockJumpHours[] = {-30, -1, 1, 7, 24, 24 * 8, 24 * 32};
 
