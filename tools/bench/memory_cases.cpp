@@ -46,7 +46,9 @@ Figures QuietFrames() {
         const auto inDrawing = static_cast<double>(AllocationsOf(Draw));
         if (Object::Count() > objects) continue;
         ++counts["frames"];
-        counts[held.match.CurTime == clock ? "in_frames" : "in_bookkeeping"] += inFrame;
+        const bool keepsBooks = held.match.CurTime != clock;
+        counts["frames_with_none"] += inDrawing == 0 && (keepsBooks || inFrame == 0);
+        counts[keepsBooks ? "in_bookkeeping" : "in_frames"] += inFrame;
         counts["in_drawing"] += inDrawing;
     }
     return {stopwatch.Seconds(), counts};
