@@ -25,7 +25,6 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    const SoundClipRef& Clip() const { return clip; }
     const SoundOptions& Options() const { return options; }
 
     void OnLateUpdate() override;

@@ -36,11 +36,6 @@ public:
 
     void Clear() { subscriptions.reset(); }
 
-    bool HasSubscribers() const {
-        return subscriptions && std::any_of(subscriptions->begin(), subscriptions->end(),
-                                            [](const Subscription& each) { return each.owner.IsAlive(); });
-    }
-
     // Calls, in order, those who were subscribed when it began.
     void operator()(Args... args) const {
         const auto current = subscriptions;

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutSine, OutBack };
+enum class Ease { Linear, OutQuad, OutBack };
 
 float Eased(Ease ease, float time);
 

@@ -31,7 +31,6 @@ public:
         float stiffness = 0;
     };
 
-    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
     // Has no effect before its first fixed step.
     void SetVelocity(Vec2 velocity);

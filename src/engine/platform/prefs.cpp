@@ -102,10 +102,6 @@ void SetText(std::string_view key, std::string_view value) { Set(key, std::strin
 
 bool Has(std::string_view key) { return Find(key) != nullptr; }
 
-void Erase(std::string_view key) {
-    if (TheStore().values.erase(std::string(key)) > 0) TheStore().unsaved = true;
-}
-
 void EraseAll() {
     TheStore().values.clear();
     TheStore().unsaved = true;

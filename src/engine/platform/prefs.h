@@ -18,7 +18,6 @@ void SetReal(std::string_view key, float value);
 void SetText(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
-void Erase(std::string_view key);
 void EraseAll();
 
 // The value as text, whatever its kind.

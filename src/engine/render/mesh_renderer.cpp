@@ -23,8 +23,6 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
     reach = glm::length(glm::max(glm::abs(mesh->boundsMin), glm::abs(mesh->boundsMax)));
 }
 
-Palette MeshRenderer::GetPalette() const { return PaletteTable::Instance().All()[paletteNumber]; }
-
 void MeshRenderer::SetPalette(const Palette& palette) { paletteNumber = PaletteTable::Instance().NumberOf(palette); }
 
 Bounds MeshRenderer::WorldBounds() const {

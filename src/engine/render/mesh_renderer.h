@@ -20,7 +20,6 @@ public:
     // The colours stay as they are; only an object that has none yet takes the mesh's own.
     void SetMesh(std::shared_ptr<const Mesh> newMesh);
 
-    Palette GetPalette() const;
     void SetPalette(const Palette& palette);
     int PaletteNumber() const { return paletteNumber; }
 

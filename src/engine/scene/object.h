@@ -50,7 +50,6 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     Layers Layer() const { return layer; }
     void SetLayer(Layers value) { layer = value; }
-    void SetLayerOfTree(Layers value);
     // Its path from the root.
     std::string Describe() const override;
 

@@ -7,10 +7,6 @@ namespace engine {
 
 std::string Object::Describe() const { return parent ? parent->Describe() + '/' + name : name; }
 
-void Object::SetLayerOfTree(Layers value) {
-    ForTree([value](Object& each) { each.layer = value; });
-}
-
 void Object::Link(Object* newParent) {
     parent = newParent;
     if (!parent) return Roots().Join(*this, rootSeat);

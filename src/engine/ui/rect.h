@@ -36,7 +36,6 @@ public:
     Vec2 OffsetMin() const { return AnchoredPosition() - beyondAnchors * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + beyondAnchors; }
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
     void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
 
     // Makes it cover its parent, now and from now on.

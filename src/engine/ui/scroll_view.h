@@ -18,7 +18,6 @@ public:
 
     Rect& Content() const { return Self().Child("content").GetOrAdd<Rect>(); }
 
-    Orientation GetOrientation() const { return orientation; }
     void SetOrientation(Orientation value) { orientation = value; }
 
     // How far it is scrolled from the top or the left, and how far it can be.

@@ -18,7 +18,6 @@ public:
     void SetContent(std::string_view value);
 
     // Null leaves the font as it is. The style says which of its faces is used.
-    const FontRef& GetFont() const { return font; }
     void SetFont(FontRef value);
 
     float FontSize() const { return style.size; }
