@@ -94,6 +94,7 @@ TEST(Baker, AMalformedModelIsReportedWithThePlace) {
         {R"({"Ball": {"radius": 1}, "bands": ["body"]})", "it has 5 bands"},
         {R"({"Ball": {"radius": 1}, "scale": 0})", "its scale is 0"},
         {R"({"Ball": {"radius": 1e30}})", "too far out"},
+        {R"({"Ball": {"radius": 1}, "fade": {"color": "body", "start": 0, "end": 1e-40}})", "must end elsewhere"},
         {R"({"Tube": {"curve": [], "radii": [1, 1]}})", "Tube: curve"},
         {R"({"Tube": {"curve": [0, 1], "radii": [1, 1], "at": [0]}})", "Tube: at"},
         {R"({"Lathe": {"profile": [[1], [2]]}})", "Lathe: profile"},
@@ -102,6 +103,14 @@ TEST(Baker, AMalformedModelIsReportedWithThePlace) {
     };
     for (const auto& [model, message] : cases) {
         EXPECT_THAT([text = model] { BakeText(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    }
+}
+
+TEST(Baker, AShapeThatIsSquashedFlatStillHasUnitNormals) {
+    for (const char* model :
+         {R"({"Ball": {"radius": [1, 1, 1e-45]}})", R"({"Ball": {"radius": 1}, "scale": [1, 1, 1e-40]})"}) {
+        const Mesh mesh = BakeText(model);
+        for (const Vertex& vertex : mesh.vertices) ASSERT_NEAR(glm::length(vertex.normal), 1, 1e-3) << model;
     }
 }
 

@@ -41,7 +41,7 @@ void FromJson(const Json& json, Fade& out) {
     Settings settings(json);
     out = {settings.Require<Paint>("color"), settings.Require<Vec3>("start"), settings.Require<Vec3>("end")};
     settings.RejectUnknown();
-    if (out.start == out.end) throw Error("it must end elsewhere than it starts");
+    if (glm::distance(out.start, out.end) <= ShortestDirection) throw Error("it must end elsewhere than it starts");
 }
 
 // How one node's primitive is coloured.
@@ -165,7 +165,9 @@ private:
         const Vec3 face = glm::cross(vertices[1].position - first, vertices[2].position - first);
         if (glm::length(face) < SmallestArea) return;
         for (Vertex& vertex : vertices) {
-            if (flat || vertex.normal == Vec3(0)) vertex.normal = glm::normalize(face);
+            // On a shape that is squashed flat, the normal may not even be a number.
+            const bool hasNormal = glm::length(vertex.normal) > 0;
+            if (flat || !hasNormal) vertex.normal = glm::normalize(face);
             const auto [entry, isNew] = known.try_emplace(vertex, static_cast<std::uint32_t>(mesh.vertices.size()));
             if (isNew) mesh.vertices.push_back(vertex);
             mesh.indices.push_back(entry->second);
