@@ -128,7 +128,8 @@ TEST_F(Content, TheSoundsThatTheCodePlaysAreThoseThatShip) {
         EXPECT_GT(SoundClip::Load(file)->Seconds(), file.ends_with("Bgm.mp3") ? 30 : 0.02) << file;
         shipped.merge(test::Captures(file, R"((\w+)\.mp3)"));
     }
-    EXPECT_EQ(CapturesInSources(R"re((?:\bPlay(?:Sound|Music)?\(|Sound = |Sound\(\) const[a-z ]+\{ return )"(\w+)")re"),
+    EXPECT_EQ(CapturesInSources(
+                  R"re((?:\bPlay(?:Sound|Music)?\(|(?:Sound|Music) = |Sound\(\) const[a-z ]+\{ return )"(\w+)")re"),
               shipped);
 }
 

@@ -18,6 +18,8 @@ public:
     explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes) {
         setenv("no_proxy", Host, 1);
         addRoutes(server);
+        // Otherwise stopping waits five seconds for the connection that the game keeps open.
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port(Host);
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
