@@ -132,6 +132,17 @@ TEST_F(Timers, RefuseAHandlerUntilItsTimerIsRemoved) {
     EXPECT_EQ(log.Count("请不要重复注册计时器"), 2);
 }
 
+TEST_F(Timers, KeepAnOwnersPlaceWhenItsLastTimerEnds) {
+    Counter first;
+    Counter second;
+    timers.One(20, {&first, [] { journal.emplace_back("first"); }});
+    Tick(2);
+    timers.Loop(20, {&second, [] { journal.emplace_back("second"); }});
+    timers.Loop(20, {&first, [] { journal.emplace_back("first"); }});
+    Tick(2);
+    EXPECT_THAT(Happened(), ElementsAre("first", "first", "second"));
+}
+
 TEST_F(Timers, NeverFireForADestroyedOwner) {
     auto owner = std::make_unique<Counter>();
     timers.Loop(40, {owner.get(), [this] { counter.Count(); }});

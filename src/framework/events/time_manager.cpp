@@ -93,7 +93,8 @@ void TimeManager::Delete() {
     for (OwnerTimes& owned : times) {
         std::erase_if(owned.timers, [this](const TimeAction& timer) { return IsMarked(timer); });
     }
-    std::erase_if(times, [](const OwnerTimes& owned) { return owned.timers.empty() || !owned.owner.IsAlive(); });
+    // An owner keeps its place in the walk while it lives, even with no timer left.
+    std::erase_if(times, [](const OwnerTimes& owned) { return !owned.owner.IsAlive(); });
     toDeleteTimes.clear();
 }
 
