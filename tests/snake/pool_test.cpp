@@ -35,6 +35,7 @@ TEST_F(Pool, AFailedLoadIsLoggedOnceAndYieldsNothingFromThenOn) {
     RunFrames(10);
     EXPECT_FALSE(arena.GetPrefabPoolObj(BodyTemplate(999)).Result());
     EXPECT_EQ(log.Count("DragonBody999"), 1);
+    EXPECT_EQ(log.Count("DragonTail999") + log.Count("SnakeFood999"), 0) << "the building stops at the first failure";
     role.AddLength(1);
     EXPECT_EQ(role.Length(), 0);
 }

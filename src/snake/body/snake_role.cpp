@@ -43,10 +43,13 @@ void SnakeRole::Init(const ParamList& param) {
 }
 
 Task<> SnakeRole::Load(int length, bool isScale) {
+    // Stops at the first template that cannot be had, without asking for the others.
     const Handle<Object> body = co_await GamingManager->GetPrefabPoolObj(BodyTemplate(SkinIndex));
+    if (!body) co_return;
     const Handle<Object> tail = co_await GamingManager->GetPrefabPoolObj(TailTemplate(SkinIndex));
+    if (!tail) co_return;
     const Handle<Object> food = co_await GamingManager->GetPrefabPoolObj(FoodTemplate());
-    if (!body || !tail || !food) co_return;
+    if (!food) co_return;
     SnakeBodyPrefab = body;
     SnakeTailPrefab = tail;
     FoodPrefab = food;
