@@ -95,6 +95,7 @@ TEST(Baker, AMalformedModelIsReportedWithThePlace) {
         {R"({"Ball": {"radius": 1}, "scale": 0})", "its scale is 0"},
         {R"({"Ball": {"radius": 1e30}})", "too far out"},
         {R"({"Ball": {"radius": 1}, "fade": {"color": "body", "start": 0, "end": 1e-40}})", "must end elsewhere"},
+        {R"({"Ball": {"radius": 1}, "fade": {"color": "body", "start": [0, 0, -3e38], "end": 0}})", "too far out"},
         {R"({"Tube": {"curve": [], "radii": [1, 1]}})", "Tube: curve"},
         {R"({"Tube": {"curve": [0, 1], "radii": [1, 1], "at": [0]}})", "Tube: at"},
         {R"({"Lathe": {"profile": [[1], [2]]}})", "Lathe: profile"},

@@ -41,6 +41,7 @@ void FromJson(const Json& json, Fade& out) {
     Settings settings(json);
     out = {settings.Require<Paint>("color"), settings.Require<Vec3>("start"), settings.Require<Vec3>("end")};
     settings.RejectUnknown();
+    if (!(glm::length(out.start) < Farthest && glm::length(out.end) < Farthest)) throw Error("it lies too far out");
     if (glm::distance(out.start, out.end) <= ShortestDirection) throw Error("it must end elsewhere than it starts");
 }
 
