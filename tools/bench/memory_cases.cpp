@@ -23,8 +23,8 @@ size_t AllocationsOf(auto work) {
     return Allocations() - before;
 }
 
-// At full load with nothing to eat, once the lists have had a minute to grow to their working size. Frames that make an
-// object are left out, and those in which the match does its second's bookkeeping are counted apart.
+// At full load with nothing to eat, once the lists have had a minute to grow to their working size. Frames that make or
+// destroy an object are left out, and those in which the match does its second's bookkeeping are counted apart.
 Figures QuietFrames() {
     constexpr int WarmUpFrames = 60 * Time::FramesPerSecond;
     constexpr int FramesPerWarmUpPicture = 30;
@@ -44,7 +44,7 @@ Figures QuietFrames() {
         const size_t objects = Object::Count();
         const auto inFrame = static_cast<double>(AllocationsOf(TimeFrame));
         const auto inDrawing = static_cast<double>(AllocationsOf(Draw));
-        if (Object::Count() > objects) continue;
+        if (Object::Count() != objects) continue;
         ++counts["frames"];
         const bool keepsBooks = held.match.CurTime != clock;
         counts["frames_with_none"] += inDrawing == 0 && (keepsBooks || inFrame == 0);
