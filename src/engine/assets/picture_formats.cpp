@@ -1,5 +1,6 @@
 #include "engine/assets/picture_formats.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 
@@ -120,6 +121,9 @@ std::optional<Bitmap> DrawSvg(std::string_view svg, Vec2 nativeSize, IVec2 size)
     const int count = std::min({size.x * size.y / PixelsPerBand, size.y, MostBands});
     if (count <= 1) return DrawBand(svg, nativeSize, size, 0, size.y);
 
+    // SDL learns the processor's features on first use, and two threads doing that at once can leave it sure that there
+    // is no SSE2, after which it converts no sound at all. So this thread learns them before the bands start.
+    SDL_HasSSE2();
     std::vector<std::future<std::optional<Bitmap>>> bands(count);
     for (int i = 0; i < count; ++i) {
         bands[i] = std::async(DrawBand, svg, nativeSize, size, size.y * i / count, size.y * (i + 1) / count);
