@@ -10,8 +10,10 @@
 #include "framework/saves/shop_info_mode.h"
 #include "framework/tables/rows.h"
 #include "framework/util/host.h"
+#include "support/frames.h"
 #include "support/log_watch.h"
 #include "support/tables.h"
+#include "support/temp_folder.h"
 
 namespace ravlo {
 namespace {
@@ -34,6 +36,37 @@ TEST(SavedNumbers, StayWithinTheirRange) {
     EXPECT_EQ(player.GetItem(PlayerInfoMode::Level), 1);
     EXPECT_EQ(player.AddItem(PlayerInfoMode::Coin, INT_MAX), PlayerInfoMode::Coin.max);
     EXPECT_EQ(player.GetItem(PlayerInfoMode::Gem), 0);
+}
+
+TEST(SavedNumbers, WrittenAsDecimalTextOrWholeRealsReadAsThemWithinTheirRange) {
+    const test::TempFolder folder;
+    const test::LogWatch log;
+    const std::string saved = R"({"PlayerInfoModeCoin": "12346", "PlayerInfoModeGem": 12346.0,
+        "PlayerInfoModeLevel": "-7", "PlayerInfoModeSpeed": 100000.0, "PlayerInfoModeScore": 1e400,
+        "PlayerInfoModeNewGiftGet": "1", "MileageInfoModeFreeReward": "3;x;5", "ShopInfoModeUnLockSkin": "304;305;308"})";
+    folder.Write("save.json", saved);
+    Prefs::Open(folder.Path());
+    PlayerInfoMode player;
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::Coin), 12346);
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::Gem), 12346);
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::Level), 1);
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::Speed), PlayerInfoMode::Speed.max);
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::Score), 0);
+    EXPECT_EQ(player.GetItem(PlayerInfoMode::NewGiftGet), "1");
+    EXPECT_THAT(ShopInfoMode().GetUnLockSkin(), ElementsAre(304, 305, 308));
+    EXPECT_THAT(MileageInfoMode().GetIndex("Free"), ElementsAre(3, 5));
+    EXPECT_EQ(player.AddItem(PlayerInfoMode::Coin, 1), 12347);
+    test::RunFrames();
+
+    const std::string file = folder.Path() + "/save.json";
+    EXPECT_EQ(log.Count("\"PlayerInfoModeScore\" in " + file), 1);
+    EXPECT_EQ(log.Count("\"MileageInfoModeFreeReward\" in " + file + ": ignoring \"x\""), 1);
+    EXPECT_EQ(log.Lines().size(), 3);
+    EXPECT_EQ(folder.Read("save.json.damaged-1"), saved);
+    Prefs::Open(folder.Path());
+    EXPECT_EQ(Prefs::GetInt("PlayerInfoModeCoin"), 12347);
+    EXPECT_EQ(Prefs::GetText("ShopInfoModeUnLockSkin"), "304;305;308");
+    Prefs::Close();
 }
 
 TEST(SavedTexts, ThatDoNotParseReadAsTheirDefaultWithOneWarning) {

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/core/json.h"
@@ -22,6 +26,11 @@ constexpr int SavesSkippedAfterFailure = 300;
 struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::optional<SaveFile> file;
+    // The file that the values were read from, the keys whose values came from it and have not been written since, and
+    // those of them that have been warned about.
+    std::string source;
+    std::set<std::string, std::less<>> loaded;
+    std::set<std::string, std::less<>> warned;
     bool unsaved = false;
     int savesToSkip = 0;
 };
@@ -35,25 +44,158 @@ const Value* Find(std::string_view key) {
 }
 
 void Set(std::string_view key, Value value) {
+    Store& store = TheStore();
     if (const Value* present = Find(key); present && *present == value) return;
-    TheStore().values.insert_or_assign(std::string(key), std::move(value));
-    TheStore().unsaved = true;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    if (const auto loaded = store.loaded.find(key); loaded != store.loaded.end()) store.loaded.erase(loaded);
+    store.unsaved = true;
+}
+
+std::optional<int> WholeInt(double number) {
+    constexpr auto Least = static_cast<double>(std::numeric_limits<int>::min());
+    constexpr auto Most = static_cast<double>(std::numeric_limits<int>::max());
+    if (std::trunc(number) != number || number < Least || number > Most) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// The number that the whole text spells in decimal, without an exponent.
+std::optional<int> SpeltInt(std::string_view text) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
+std::optional<float> SpeltReal(std::string_view text) {
+    float number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number, std::chars_format::fixed);
+    return error == std::errc() && end == last && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> ReadInt(const Value& value) {
+    if (const int* integer = std::get_if<int>(&value)) return *integer;
+    if (const float* real = std::get_if<float>(&value)) return WholeInt(*real);
+    return SpeltInt(std::get<std::string>(value));
+}
+
+std::optional<float> ReadReal(const Value& value) {
+    if (const int* integer = std::get_if<int>(&value)) return static_cast<float>(*integer);
+    if (const float* real = std::get_if<float>(&value)) return *real;
+    return SpeltReal(std::get<std::string>(value));
+}
+
+// The value as a warning shows it.
+std::string Quote(const Value& value) {
+    constexpr size_t LongestQuote = 60;
+    return std::visit([](const auto& held) { return Json(held).Dump(); }, value).substr(0, LongestQuote);
 }
 
 std::optional<Value> ToValue(const Json& json) try {
     if (json.IsText()) return json.Text();
-    return json.IsInteger() ? Value(json.As<int>()) : Value(json.As<float>());
+    if (json.IsInteger()) return json.As<int>();
+    // A whole real stays exact as an integer, which also reads as a real.
+    if (const auto whole = WholeInt(json.Number())) return *whole;
+    return json.As<float>();
 } catch (const Error&) {
     return std::nullopt;
 }
 
-bool Parse(std::string_view contents) try {
-    const Json saved = Json::Parse(contents);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Takes the digits at the front of `rest` off it.
+std::string_view TakeDigits(std::string_view& rest) {
+    const std::string_view digits = rest.substr(0, std::min(rest.find_first_not_of("0123456789"), rest.size()));
+    rest.remove_prefix(digits.size());
+    return digits;
+}
+
+// Takes off the front of `rest` one of `signs`, if it begins with one.
+bool TakeSign(std::string_view& rest, std::string_view signs) {
+    if (rest.empty() || signs.find(rest.front()) == std::string_view::npos) return false;
+    rest.remove_prefix(1);
+    return true;
+}
+
+// A JSON number's exponent, 0 where there is none, and so large at most that it stays far from overflowing.
+std::optional<std::int64_t> TakeExponent(std::string_view& rest) {
+    if (!TakeSign(rest, "eE")) return 0;
+    const bool negative = rest.starts_with('-');
+    TakeSign(rest, "+-");
+    const std::string_view digits = TakeDigits(rest);
+    if (digits.empty()) return std::nullopt;
+    constexpr std::int64_t Vast = 1'000'000'000'000;
+    std::int64_t exponent = 0;
+    for (const char digit : digits) exponent = std::min(exponent * 10 + (digit - '0'), Vast);
+    return negative ? -exponent : exponent;
+}
+
+// The power of ten of the first digit that is not 0, if `token` is a JSON number other than 0.
+std::optional<std::int64_t> PowerOfTen(std::string_view token) {
+    TakeSign(token, "-");
+    const std::string_view whole = TakeDigits(token);
+    if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
+    const std::string_view fraction = TakeSign(token, ".") ? TakeDigits(token) : "0";
+    const auto exponent = TakeExponent(token);
+    const size_t first = std::string(whole).append(fraction).find_first_not_of('0');
+    if (fraction.empty() || !exponent || !token.empty() || first == std::string::npos) return std::nullopt;
+    return std::ssize(whole) - 1 - static_cast<std::int64_t>(first) + *exponent;
+}
+
+// Whether `token` is a JSON number too large for a double, which the parser refuses, and with it the whole file.
+bool Overflows(std::string_view token) {
+    const auto power = PowerOfTen(token);
+    if (!power || *power < std::numeric_limits<double>::max_exponent10) return false;
+    double ignored = 0;
+    return std::from_chars(token.data(), token.data() + token.size(), ignored).ec == std::errc::result_out_of_range;
+}
+
+// The text with null for each number too large for a double, so that such a number drops only its own key, as one too
+// large for its kind does.
+std::string WithoutOverflowingNumbers(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool inText = false;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (!inText && (c == '-' || IsDigit(c))) {
+            const size_t end = std::min(text.find_first_not_of("+-.0123456789Ee", at), text.size());
+            const std::string_view token = text.substr(at, end - at);
+            result.append(Overflows(token) ? "null" : token);
+            at = end;
+        } else if (inText && c == '\\') {
+            result.append(text.substr(at, 2));
+            at += 2;
+        } else {
+            inText = inText != (c == '"');
+            result += c;
+            ++at;
+        }
+    }
+    return result;
+}
+
+// What the game writes: an object whose values are texts and numbers. A list or an object among them means a file of
+// another shape, whose values would all be lost if it were read as a save. A null, true or false is only a value that
+// cannot be read.
+bool IsSave(const Json& saved) {
+    return saved.IsObject() && std::ranges::none_of(saved.Fields(), [](const Json::Member& member) {
+               return member.value.IsList() || member.value.IsObject();
+           });
+}
+
+bool Parse(std::string_view contents, const std::string& file) try {
+    const Json saved = Json::Parse(WithoutOverflowingNumbers(contents));
+    if (!IsSave(saved)) return false;
+    Store& store = TheStore();
+    store.source = file;
     for (const auto& [key, json] : saved.Fields()) {
         if (auto value = ToValue(json)) {
-            TheStore().values.emplace(key, std::move(*value));
+            store.values.emplace(key, std::move(*value));
+            store.loaded.emplace(key);
         } else {
-            Log::Warning("ignoring the saved value of \"{}\": not a text or a number within range", key);
+            Log::Warning("ignoring the saved value of \"{}\" in {}: not a text or a number within range", key, file);
+            store.file->KeepCopyBeforeNextWrite();
         }
     }
     return true;
@@ -72,20 +214,26 @@ std::string Serialise() {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = std::get_if<int>(Find(key));
-    return value ? *value : fallback;
+    const Value* value = Find(key);
+    if (!value) return fallback;
+    if (const auto number = ReadInt(*value)) return *number;
+    WarnUnreadable(key, fmt::format("{} is not a 32-bit whole number", Quote(*value)));
+    return fallback;
 }
 
 float GetReal(std::string_view key, float fallback) {
     const Value* value = Find(key);
-    if (const int* integer = std::get_if<int>(value)) return static_cast<float>(*integer);
-    const float* real = std::get_if<float>(value);
-    return real ? *real : fallback;
+    if (!value) return fallback;
+    if (const auto number = ReadReal(*value)) return *number;
+    WarnUnreadable(key, fmt::format("{} is not a number", Quote(*value)));
+    return fallback;
 }
 
 std::string GetText(std::string_view key, std::string_view fallback) {
-    const std::string* value = std::get_if<std::string>(Find(key));
-    return value ? *value : std::string(fallback);
+    const Value* value = Find(key);
+    if (const std::string* text = std::get_if<std::string>(value)) return *text;
+    if (value) WarnUnreadable(key, fmt::format("{} is not a text", Quote(*value)));
+    return std::string(fallback);
 }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -104,6 +252,7 @@ bool Has(std::string_view key) { return Find(key) != nullptr; }
 
 void EraseAll() {
     TheStore().values.clear();
+    TheStore().loaded.clear();
     TheStore().unsaved = true;
 }
 
@@ -111,6 +260,17 @@ std::optional<std::string> Describe(std::string_view key) {
     const Value* value = Find(key);
     if (!value) return std::nullopt;
     return std::visit([](const auto& held) { return fmt::to_string(held); }, *value);
+}
+
+bool WarnUnreadable(std::string_view key, std::string_view problem) {
+    Store& store = TheStore();
+    const auto loaded = store.loaded.find(key);
+    if (loaded == store.loaded.end() || !store.file) return false;
+    if (store.warned.insert(*loaded).second) {
+        Log::Warning("cannot read the saved value of \"{}\" in {}: {}", key, store.source, problem);
+        store.file->KeepCopyBeforeNextWrite();
+    }
+    return true;
 }
 
 void Open(const std::string& folder) {
@@ -136,6 +296,9 @@ void Close() {
     Save();
     store.file.reset();
     store.values.clear();
+    store.source.clear();
+    store.loaded.clear();
+    store.warned.clear();
     store.unsaved = false;
     store.savesToSkip = 0;
 }

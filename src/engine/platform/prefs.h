@@ -8,7 +8,9 @@
 
 namespace engine::Prefs {
 
-// A key that is absent or holds another kind reads as `fallback`, except that an integer also reads as a real.
+// A key that is absent or holds another kind reads as `fallback`, except that a number reads as a number of either
+// kind where it is one (12 as a real, 12.0 as an integer), and so does a text that spells it in decimal ("12", "-2.5").
+// A value of the saved file that cannot be read so is warned about as by WarnUnreadable.
 int GetInt(std::string_view key, int fallback = 0);
 float GetReal(std::string_view key, float fallback = 0);
 std::string GetText(std::string_view key, std::string_view fallback = {});
@@ -22,6 +24,11 @@ void EraseAll();
 
 // The value as text, whatever its kind.
 std::optional<std::string> Describe(std::string_view key);
+
+// For a value that came from the saved file and has not been written since: warns, once for each key while the folder
+// is open, that it cannot be read, with `problem` and the file's name, and has that file copied aside as it is before
+// the next write replaces it. Answers false, doing nothing, for any other value.
+bool WarnUnreadable(std::string_view key, std::string_view problem);
 
 // Replaces all values by those saved in `folder`, and keeps other games out of it until Close.
 // Throws when another game has the folder open.

@@ -78,7 +78,10 @@ void SaveFile::Read(const Reader& reader) {
 
 bool SaveFile::ReadOrSetAside(const std::string& file, const Reader& reader) {
     if (!Exists(file)) return false;
-    if (const auto contents = ReadWhole(file); contents && reader(*contents)) return true;
+    if (const auto contents = ReadWhole(file); contents && reader(*contents, file)) {
+        current = file;
+        return true;
+    }
 
     const std::string aside = UnusedDamagedName(file);
     if (rename(file.c_str(), aside.c_str()) == 0) {
@@ -92,10 +95,33 @@ bool SaveFile::ReadOrSetAside(const std::string& file, const Reader& reader) {
 
 bool SaveFile::Write(std::string_view contents) {
     if (!mayWrite) return false;
-    const bool written = Replace(contents);
+    const bool written = KeepCopy() && Replace(contents);
     if (!written && !failureLogged) Log::Error("cannot save to {}: {}", path, std::strerror(errno));
     failureLogged = !written;
+    if (written) current = path;
     return written;
+}
+
+// Leaves the reason for a failure in errno. A file that has gone meanwhile leaves nothing to keep.
+bool SaveFile::KeepCopy() {
+    if (!copyWanted || copyKept || current.empty() || !Exists(current)) return true;
+    errno = 0;
+    const auto contents = ReadWhole(current);
+    if (!contents) {
+        if (errno == 0) errno = EIO;
+        return false;
+    }
+    const std::string copy = UnusedDamagedName(current);
+    if (!WriteAndSync(copy, *contents)) {
+        const int reason = errno;
+        unlink(copy.c_str());
+        errno = reason;
+        return false;
+    }
+    fsync(folderDescriptor);
+    Log::Warning("{} holds saved values that cannot be read, and is kept as it was in {}", current, copy);
+    copyKept = true;
+    return true;
 }
 
 // A crash between the two renames leaves only the spare copy, which Read then falls back on.

@@ -78,6 +78,7 @@ std::vector<int> ModeBase::ParseList(const ListKey& key, std::string_view text) 
 }
 
 void ModeBase::WarnUnreadable(std::string_view key, std::string_view text) const {
+    if (!Remote && Prefs::WarnUnreadable(StoredKey(key), fmt::format("ignoring \"{}\"", text))) return;
     static std::set<std::string> warned;
     const auto [storedKey, isFirst] = warned.insert(StoredKey(key));
     if (isFirst) engine::Log::Warning("Ignoring \"{}\" in the saved value {}", text, *storedKey);

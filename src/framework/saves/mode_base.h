@@ -69,7 +69,8 @@ public:
 
 protected:
     std::vector<int> ParseList(const ListKey& key, std::string_view text) const;
-    // Warns once a run for each key, since a damaged value is met again at every read.
+    // Warns once a run for each key, since a damaged value is met again at every read. A value of the saved file is
+    // warned about as by Prefs::WarnUnreadable, which names the file and keeps it before the value is replaced.
     void WarnUnreadable(std::string_view key, std::string_view text) const;
 
 private:
