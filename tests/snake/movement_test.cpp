@@ -96,6 +96,27 @@ TEST_F(Movement, AtTopSpeedSegmentsStillFaceTheWayTheyGo) {
     for (const Handle<Object> segment : role.Bodys) EXPECT_THAT(segment->Forward(), IsAt(Vec3(-0.6f, 0, 0.8f)));
 }
 
+TEST_F(Movement, ThroughAUTurnEverySegmentFacesTheOneInFront) {
+    for (const int level : {1, 50, 200, 450}) {
+        SnakeRole& role = AddBody({4, 304, level, true});
+        Start(role);
+        role.MoveRotaDown(Axis::Right);
+        RunSeconds(1.5);
+        role.MoveRotaDown(-Axis::Right);
+        // Until the fold has run out through the tail.
+        for (int frame = 0; frame < (role.Length() + 2) * role.BodyGap; ++frame) {
+            RunFrames();
+            const Object* front = &role.Self();
+            for (const Handle<Object> segment : role.Bodys) {
+                const Vec3 ahead = Normalized(front->Position() - segment->Position());
+                ASSERT_GT(glm::dot(segment->Forward(), ahead), 0.999f)
+                    << "level " << level << ", frame " << frame << ", segment " << segment->Require<SnakeBody>().Index;
+                front = segment.Get();
+            }
+        }
+    }
+}
+
 TEST_F(Movement, ShortChainsKeepAHistoryAndNoSpeedBreaksTheGap) {
     for (const int length : {0, 1}) {
         SnakeRole& role = AddBody({length, 304, 0, true});

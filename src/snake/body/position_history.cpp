@@ -26,4 +26,23 @@ void PositionHistory::Seed(const Chain& chain, const Object& head, int gap, int 
     }
 }
 
+void FollowHistory(const Chain& chain, const Object& head, const PositionHistory& history, int firstSlot, int gap,
+                   float factor) {
+    factor = std::clamp(factor, 0.0f, 1.0f);
+    const Object* front = &head;
+    int slot = firstSlot;
+    for (const Handle<Object> handle : chain) {
+        Object* segment = handle.Get();
+        if (segment && front) {
+            const Vec3 target = history[slot];
+            // Measured back from the target, so that a segment that arrives has no rounding error left.
+            segment->SetPosition(target - (target - segment->Position()) * (1 - factor));
+            const Vec3 ahead = front->Position() - segment->Position();
+            if (ahead.x * ahead.x + ahead.z * ahead.z > ShortestDirection * ShortestDirection) segment->Face(ahead);
+        }
+        front = segment;
+        slot += gap;
+    }
+}
+
 }  // namespace ravlo

@@ -35,26 +35,11 @@ private:
     int count = 0;
 };
 
-// Moves each segment the fraction `factor` of the way to its entry, `firstSlot` + `gap` × its index. Then
-// `turn(segment, way left to that entry, object in front)` gives it its heading.
-template <class Turn>
+// Moves each segment the fraction `factor` of the way to its entry, `firstSlot` + `gap` × its index, and turns it to
+// face the object in front. It trails its entry by about a unit, so where the path folds back within that distance,
+// the way left to the entry points across the body or back along it; the object in front is always ahead along the
+// chain. A segment that stands on the one in front keeps its heading.
 void FollowHistory(const Chain& chain, const engine::Object& head, const PositionHistory& history, int firstSlot,
-                   int gap, float factor, Turn turn) {
-    factor = std::clamp(factor, 0.0f, 1.0f);
-    const engine::Object* front = &head;
-    int slot = firstSlot;
-    for (const auto handle : chain) {
-        engine::Object* segment = handle.Get();
-        if (segment && front) {
-            const engine::Vec3 target = history[slot];
-            // Measured back from the target, so that a segment that arrives has no rounding error left to face.
-            const engine::Vec3 wayLeft = (target - segment->Position()) * (1 - factor);
-            segment->SetPosition(target - wayLeft);
-            turn(*segment, wayLeft, *front);
-        }
-        front = segment;
-        slot += gap;
-    }
-}
+                   int gap, float factor);
 
 }  // namespace ravlo

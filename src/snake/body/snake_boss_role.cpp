@@ -20,9 +20,7 @@ void SnakeBossRole::Init(const ParamList&) { PositionList.Seed(Bodys, Self(), Bo
 void SnakeBossRole::OnUpdate() {
     const int span = BodyGap * static_cast<int>(Bodys.size());
     PositionList.Trim(span + BodyGap, span - 1);
-    FollowHistory(Bodys, Self(), PositionList, 0, BodyGap, Speed(), [](Object& segment, Vec3, const Object& front) {
-        segment.Face(front.Position() - segment.Position());
-    });
+    FollowHistory(Bodys, Self(), PositionList, 0, BodyGap, Speed());
 }
 
 }  // namespace ravlo

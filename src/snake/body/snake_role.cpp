@@ -16,10 +16,6 @@ constexpr float RunningSpacing = 3.47f / 3;
 // Bounds the history of a snake that barely moves.
 constexpr float WidestGap = 1000;
 
-bool HasHeading(Vec3 direction) {
-    return direction.x * direction.x + direction.z * direction.z > ShortestDirection * ShortestDirection;
-}
-
 }  // namespace
 
 void SnakeRole::OnCreate() {
@@ -99,10 +95,7 @@ void SnakeRole::Advance() {
     head.SetPosition(head.Position() + head.Forward() * step);
     head.Face(MovePos);
     PositionList.Trim(BodyGap * (Length() + 1), BodyGap * (Length() - 1));
-    FollowHistory(Bodys, head, PositionList, BodyGap / 2, BodyGap, step,
-                  [](Object& segment, Vec3 wayLeft, const Object& front) {
-                      segment.Face(HasHeading(wayLeft) ? wayLeft : front.Position() - segment.Position());
-                  });
+    FollowHistory(Bodys, head, PositionList, BodyGap / 2, BodyGap, step);
 }
 
 void SnakeRole::PlayIdle() const {
