@@ -39,10 +39,12 @@ void Match::OnSecond() {
     if (State() != GameState::Start) return;
 
     standings.SortByLevel();
-    standings.CrownLeader();
     catchUp.CheckPlayerLevel(CatchUpSecond());
     catchUp.CheckAdditionalPlayer();
     catchUp.AILookPlayer();
+    // The grants run on the order the second began with; the board and the crown show the order they leave.
+    standings.SortByLevel();
+    standings.CrownLeader();
     OnSecondPlayed();
     SendEventToUI(CtrEventEnum::GameRankUpdate, {standings.RoleList, Player});
 }

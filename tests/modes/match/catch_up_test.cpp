@@ -51,6 +51,25 @@ TEST_F(CatchingUp, GrantsFollowThePlayersBandAndTheClock) {
     }
 }
 
+TEST_F(CatchingUp, TheBoardAndTheCrownShowTheOrderAfterTheSecondsGrants) {
+    StartStill();
+    SetLevel(Player(), 250);
+    for (AISnakeRoleCtr* rival : Rivals()) SetLevel(*rival, 240);
+    for (int second = 1; second <= 4; ++second) {
+        test::RunSeconds(1);
+        SCOPED_TRACE(testing::Message() << "second " << second);
+        const Standings::Heads& board = log->board;
+        ASSERT_FALSE(board.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(board, std::greater<>(),
+                                           [](auto head) { return head->template Require<SnakeRoleCtr>().Level; }));
+        for (const auto head : board) {
+            const auto& crown = head->Require<SnakeRoleCtr>().Crown;
+            EXPECT_EQ(crown && crown->IsActive(), head == board.front());
+        }
+    }
+    EXPECT_NE(log->board.front(), match->Player) << "no grant passed the player";
+}
+
 TEST_F(CatchingUp, TheCityGrantsBySecondsLeftSoFromItsFirstStep) {
     saved.SetItem(PlayerInfoMode::InitLevel, 40);
     for (const auto& [scene, gainers] : {std::pair(SceneName::City, 5), std::pair(SceneName::Endless, 0)}) {

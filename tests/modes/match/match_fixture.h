@@ -23,14 +23,17 @@ public:
     void GamePlayerDeathCtrEvent(GameMode mode, int earlier) { Note("death", {static_cast<int>(mode), earlier}); }
     void GameAddGameTimeCtrEvent(GameMode mode, int earlier) { Note("offer", {static_cast<int>(mode), earlier}); }
     void GameResultCtrEvent(GameResultReason reason, const Standings::Heads& snakes);
+    void GameRankUpdateCtrEvent(const Standings::Heads& snakes, engine::Object& /*player*/) { board = snakes; }
 
     RAVLO_HANDLERS(UIPage, GameTimeUpdateCtrEvent, BossLevelUpdateCtrEvent, ShowCountDownCtrEvent,
                    UpdateCountDownCtrEvent, HideCountDownCtrEvent, GameKillUpdateCtrEvent, GamePlayerDeathCtrEvent,
-                   GameAddGameTimeCtrEvent, GameResultCtrEvent);
+                   GameAddGameTimeCtrEvent, GameResultCtrEvent, GameRankUpdateCtrEvent);
 
     // "time 3, count 3"
     std::string events;
     Standings::Heads ranking;
+    // As the last "GameRankUpdate" had it.
+    Standings::Heads board;
 
 private:
     void Note(std::string_view event, std::initializer_list<int> values);
