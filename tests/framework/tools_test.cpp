@@ -26,12 +26,17 @@ TEST(Tool, AbbreviatesThousandsAndMillions) {
                                                  {1350, "1.4K"},
                                                  {1251, "1.3K"},
                                                  {12'345, "12.3K"},
+                                                 {999'949, "999.9K"},
+                                                 {999'950, "1M"},
+                                                 {999'999, "1M"},
                                                  {1'000'000, "1M"},
                                                  {2'147'483'647, "2147.5M"}}) {
         EXPECT_EQ(Tool::GetNumberAbbreviation(number, 1), text);
     }
     EXPECT_EQ(Tool::GetNumberAbbreviation(2500, 0), "2K");
     EXPECT_EQ(Tool::GetNumberAbbreviation(1234, 5), "1.234K");
+    EXPECT_EQ(Tool::GetNumberAbbreviation(999'499, 0), "999K");
+    EXPECT_EQ(Tool::GetNumberAbbreviation(999'500, 0), "1M");
 }
 
 TEST(Tool, SpellsNumbers) {

@@ -14,23 +14,29 @@ constexpr std::int64_t Million = 1'000'000;
 constexpr int PlacesPerMyriad = 4;
 constexpr std::array<std::string_view, 10> ChineseDigits{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
-// number / unit to at most `decimals` places, a midpoint going to the even neighbour. In whole numbers, since a real
-// cannot hold most midpoints exactly.
-std::string RoundedQuotient(std::int64_t number, std::int64_t unit, int decimals) {
+// `number` to the nearest multiple of unit / 10^decimals (of 1 when that is finer), a midpoint going to the even
+// neighbour. In whole numbers, since a real cannot hold most midpoints exactly.
+std::int64_t Rounded(std::int64_t number, std::int64_t unit, int decimals) {
     std::int64_t step = unit;
     for (int place = 0; place < decimals && step > 1; ++place) step /= 10;
     std::int64_t steps = number / step;
     const std::int64_t twiceRest = number % step * 2;
     if (twiceRest > step || (twiceRest == step && steps % 2 == 1)) ++steps;
-    return fmt::to_string(static_cast<double>(steps * step) / static_cast<double>(unit));
+    return steps * step;
+}
+
+std::string InUnits(std::int64_t rounded, std::int64_t unit) {
+    return fmt::to_string(static_cast<double>(rounded) / static_cast<double>(unit));
 }
 
 }  // namespace
 
 std::string Tool::GetNumberAbbreviation(int number, int remain) {
     if (number < Thousand) return std::to_string(number);
-    return number < Million ? RoundedQuotient(number, Thousand, remain) + "K"
-                            : RoundedQuotient(number, Million, remain) + "M";
+    // The unit follows the rounded number, or 999,999 would read "1000K".
+    const std::int64_t inThousands = Rounded(number, Thousand, remain);
+    return inThousands < Million ? InUnits(inThousands, Thousand) + "K"
+                                 : InUnits(Rounded(number, Million, remain), Million) + "M";
 }
 
 std::string_view Tool::GetNumberSuffix(int number) {
