@@ -30,6 +30,24 @@ std::optional<fs::path> RelativePath(std::string_view address) {
     return path;
 }
 
+// Control characters written out, since a NUL would end the line that the address is logged in.
+std::string Printable(std::string_view address) {
+    constexpr unsigned char FirstPrintable = 0x20;
+    constexpr unsigned char Delete = 0x7F;
+    std::string printable;
+    for (const char character : address) {
+        const auto code = static_cast<unsigned char>(character);
+        if (code == 0) {
+            printable += "\\0";
+        } else if (code < FirstPrintable || code == Delete) {
+            printable += fmt::format("\\x{:02x}", code);
+        } else {
+            printable += character;
+        }
+    }
+    return printable;
+}
+
 std::vector<fs::path> FileNames(const fs::path& path) {
     const auto with = [&](const char* extension) { return fs::path(path).replace_extension(extension); };
     if (path.extension() == ".prefab" || !path.has_extension()) return {with(".json")};
@@ -55,7 +73,7 @@ std::optional<std::string> Locate(std::string_view address) {
 
 std::string Require(std::string_view address) {
     const auto file = Locate(address);
-    return file ? *file : throw Error("the asset \"{}\" is missing", address);
+    return file ? *file : throw Error("the asset \"{}\" is missing", Printable(address));
 }
 
 std::string Read(std::string_view address) {

@@ -24,7 +24,11 @@ Picture::Picture(std::string name, std::string bytes) : name(std::move(name)), b
 PictureRef Picture::Load(std::string_view address) {
     return SharedAsset<Picture>(address, [address] {
         Picture picture(std::string(address), Assets::Read(address));
-        if (picture.MeasurePhotograph() || picture.MeasureDrawing()) return picture;
+        if (picture.MeasurePhotograph()) return picture;
+        if (picture.MeasureDrawing()) {
+            if (!SvgIsWhole(picture.bytes)) throw Error("{}: the SVG file is cut short", address);
+            return picture;
+        }
         throw Error("{}: not a PNG, JPEG or SVG file with a sensible width and height", address);
     });
 }

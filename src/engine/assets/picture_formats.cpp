@@ -109,6 +109,14 @@ std::vector<float> SvgRootNumbers(std::string_view svg, std::string_view attribu
     return numbers;
 }
 
+bool SvgIsWhole(std::string_view svg) {
+    const std::string_view tag = RootTag(svg);
+    if (tag.empty()) return false;
+    const std::string_view whole = svg.substr(0, svg.find_last_not_of(" \t\r\n") + 1);
+    const bool isSelfClosed = tag.ends_with('/');
+    return isSelfClosed ? tag.data() + tag.size() + 1 == whole.data() + whole.size() : whole.ends_with("</svg>");
+}
+
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const char* formatHint = PhotographSize(bytes) ? nullptr : "SVG";

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "support/log_watch.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,31 @@ TEST(Pictures, BadDownloadsAndMissingFilesGiveNone) {
     const test::LogWatch log;
     EXPECT_EQ(Picture::Named("Test/absent"), nullptr);
     EXPECT_EQ(log.Count("Test/absent"), 1);
+    EXPECT_EQ(Picture::Named(std::string_view("Test/a\0b\x1F", 9)), nullptr);
+    EXPECT_EQ(log.Count(R"(Test/a\0b\x1f.png" is missing)"), 1);
+}
+
+TEST(Pictures, AFileThatIsNotAWholePictureIsAnErrorThatNamesIt) {
+    const std::string frame = Assets::Read("UI/UIAssets/Test/frame.svg");
+    const test::TempFolder folder;
+    Assets::SetFolders({folder.Path()});
+    const auto load = [&](const std::string& name, std::string_view bytes) {
+        folder.Write(name + ".svg", bytes);
+        return Picture::Load(name + ".png");
+    };
+    EXPECT_NE(load("spaced", frame + "\n\n"), nullptr);
+    EXPECT_NE(load("closed", R"(<svg width="4" height="4"/>)"), nullptr);
+
+    const test::LogWatch log;
+    for (const auto& [name, bytes] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"empty", ""},
+             {"garbage", "GIF89a"},
+             {"cut", frame.substr(0, 120)},
+             {"unclosed", frame.substr(0, frame.rfind("</svg>"))},
+             {"open", R"(<svg width="4" height="4">)"}}) {
+        EXPECT_EQ(load(name, bytes), nullptr) << name;
+        EXPECT_EQ(log.Count(name + ".png: "), 1) << name;
+    }
 }
 
 }  // namespace
