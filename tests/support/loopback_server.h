@@ -16,7 +16,7 @@ namespace test {
 class LoopbackServer {
 public:
     explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes) {
-        setenv("no_proxy", Host, 1);
+        setenv("no_proxy", "127.0.0.1,localhost", 1);
         addRoutes(server);
         // Otherwise stopping waits five seconds for the connection that the game keeps open.
         server.set_keep_alive_max_count(1);

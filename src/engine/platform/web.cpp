@@ -8,14 +8,18 @@
 #include <list>
 
 #include "engine/core/lasting.h"
+#include "engine/platform/web_redirect.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* AllowedProtocols = "http,https";
 constexpr long MaxRedirects = 8;
+constexpr long FirstRedirectStatus = 300;
 constexpr long FirstErrorStatus = 400;
 constexpr float LongestTimeoutSeconds = 24 * 60 * 60;
+constexpr long Kilobyte = 1024;
+constexpr std::string_view LocationHeader = "location:";
 
 CURLM* Multi() {
     static CURLM* const multi = curl_multi_init();
@@ -27,6 +31,13 @@ bool HasLineBreak(const WebHeaders& headers) {
     return std::ranges::any_of(headers, [](const auto& header) {
         return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
     });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t start = text.find_first_not_of(Blanks);
+    return start == std::string_view::npos ? std::string_view()
+                                           : text.substr(start, text.find_last_not_of(Blanks) + 1 - start);
 }
 
 Task<WebResponse> Refuse(std::string reason) {
@@ -61,10 +72,8 @@ public:
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));)
             response.headers[header->name] = header->value;
 
-        if (result == CURLE_WRITE_ERROR) {
-            response.error = fmt::format("the answer is longer than {} bytes", request.maxBodyBytes);
-        } else if (result != CURLE_OK) {
-            response.error = reason[0] ? reason : curl_easy_strerror(result);
+        if (result != CURLE_OK) {
+            response.error = Failure(result);
         } else if (response.status >= FirstErrorStatus) {
             response.error = fmt::format("HTTP status {}", response.status);
         }
@@ -73,6 +82,30 @@ public:
     }
 
 private:
+    std::string Failure(CURLcode result) const {
+        if (!refusal.empty()) return refusal;
+        if (result == CURLE_WRITE_ERROR) return fmt::format("the answer is longer than {} bytes", request.maxBodyBytes);
+        // That is what curl says of a header line longer than it keeps.
+        if (result == CURLE_OUT_OF_MEMORY)
+            return fmt::format("a header of the answer is larger than {} KB", CURL_MAX_HTTP_HEADER / Kilobyte);
+        return reason[0] ? reason : curl_easy_strerror(result);
+    }
+
+    // Decided as the redirect's header comes in, before curl follows it.
+    bool MayGoOn(std::string_view line) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool isLocation = line.size() > LocationHeader.size() &&
+                                strncasecmp(line.data(), LocationHeader.data(), LocationHeader.size()) == 0;
+        if (!isLocation || status < FirstRedirectStatus || status >= FirstErrorStatus) return true;
+        const char* from = "";
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &from);
+        const std::string_view location = Trimmed(line.substr(LocationHeader.size()));
+        if (location.empty()) return true;
+        refusal = RedirectRefusal(from, location, !request.headers.empty() || request.postBody);
+        return refusal.empty();
+    }
+
     void SetLimits() {
         const float seconds = std::min(request.timeoutSeconds, LongestTimeoutSeconds);
         if (seconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(seconds * 1000)));
@@ -92,6 +125,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         if (request.postBody) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->data());
@@ -105,8 +140,13 @@ private:
         return bytes;
     }
 
+    static std::size_t ReceiveHeader(const char* data, std::size_t, std::size_t bytes, void* self) {
+        return static_cast<Transfer*>(self)->MayGoOn({data, bytes}) ? bytes : 0;
+    }
+
     WebRequest request;
     WebResponse response;
+    std::string refusal;
     Promise<WebResponse> promise;
     CURL* easy = curl_easy_init();
     curl_slist* headerList = nullptr;

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <regex>
+
+#include "engine/platform/web_redirect.h"
 
 #include "support/loopback_server.h"
 
@@ -30,7 +33,18 @@ protected:
         routes.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/hello"); });
         routes.Get("/circle", [](const Request&, Response& response) { response.set_redirect("/circle"); });
         routes.Get("/escape", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        routes.Get("/away", [this](const Request&, Response& response) { response.set_redirect(Elsewhere("/hello")); });
+        routes.Post("/away",
+                    [this](const Request&, Response& response) { response.set_redirect(Elsewhere("/echo"), 307); });
+        routes.Get("/bloated", [](const Request&, Response& response) {
+            response.set_header("X-Big", std::string(200 << 10, 'b'));
+        });
         routes.Get("/silent", [this](const Request&, Response&) { over.wait(); });
+    }
+
+    // The same server under another name.
+    std::string Elsewhere(const std::string& path) const {
+        return std::regex_replace(server.Url(path), std::regex("127\\.0\\.0\\.1"), "localhost");
     }
 
     static WebResponse Fetch(WebRequest request) {
@@ -67,6 +81,7 @@ TEST_F(WebTest, EveryFailureSaysWhy) {
         {{.url = server.Url("/silent"), .timeoutSeconds = 0.05f}, "timed out"},
         {{.url = server.Url("/hello"), .maxBodyBytes = 3}, "longer than 3 bytes"},
         {{.url = server.Url("/hello"), .headers = {{"X-Name", "a\r\nHost: b"}}}, "line break"},
+        {{server.Url("/bloated")}, "a header of the answer is larger than 100 KB"},
         {{server.Url("/circle")}, "redirects"},
         {{server.Url("/escape")}, "\"file\""},
         {{"file:///etc/passwd"}, "\"file\""},
@@ -77,6 +92,42 @@ TEST_F(WebTest, EveryFailureSaysWhy) {
         const WebResponse response = Fetch(request);
         EXPECT_THAT(response.error, HasSubstr(reason)) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
+    }
+}
+
+TEST_F(WebTest, ARequestWithHeadersOrABodyIsNotRedirectedToAnotherHost) {
+    const WebResponse plain = Fetch({server.Url("/away")});
+    EXPECT_EQ(plain.body, "hello ") << plain.error;
+
+    for (const WebRequest& request : {WebRequest{.url = server.Url("/away"), .headers = {{"X-Token", "secret"}}},
+                                      WebRequest{.url = server.Url("/away"), .postBody = "secret"}}) {
+        const WebResponse refused = Fetch(request);
+        EXPECT_THAT(refused.error, HasSubstr("another host")) << refused.body;
+        EXPECT_EQ(refused.body, "");
+    }
+}
+
+TEST(WebRedirects, NeverLeadFromHttpsToHttpNorTakeHeadersOrABodyElsewhere) {
+    struct Case {
+        std::string_view from, location;
+        bool carriesContent;
+        std::string_view refusal;
+    };
+    const Case cases[] = {
+        {"https://127.0.0.1/a", "http://127.0.0.1/b", false, "from https to http"},
+        {"https://127.0.0.1/a", "//localhost/b", false, ""},
+        {"https://127.0.0.1/a", "https://localhost/b", true, "another host"},
+        {"https://127.0.0.1/a", "/b", true, ""},
+        {"http://127.0.0.1/a", "https://127.0.0.1:443/b", true, "another host"},
+        {"http://127.0.0.1:80/a", "HTTP://127.0.0.1/b", true, ""},
+        {"http://LOCALHOST/a", "http://localhost/b", true, ""},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1/b", true, "another host"},
+        {"http://127.0.0.1/a", "b c", true, ""},
+    };
+    for (const auto& [from, location, carriesContent, refusal] : cases) {
+        const std::string said = RedirectRefusal(from, location, carriesContent);
+        EXPECT_EQ(said.empty(), refusal.empty()) << from << " to " << location << ": " << said;
+        EXPECT_THAT(said, HasSubstr(std::string(refusal))) << from << " to " << location;
     }
 }
 
