@@ -6,17 +6,23 @@
 #include "framework/util/kept_instance.h"
 
 namespace ravlo {
+namespace {
+
+// As long as the SDK's requests wait, so that a server that trickles its answer cannot hold one for ever.
+constexpr float TimeoutSeconds = 60;
+
+}  // namespace
 
 WWW& WWW::Inst() { return KeptInstance<WWW>("WWWNode"); }
 
 engine::Task<> WWW::WebRequest(std::string url, TextCallback action) {
-    const engine::WebResponse response = co_await engine::Web::Send({.url = url});
+    const engine::WebResponse response = co_await engine::Web::Send({.url = url, .timeoutSeconds = TimeoutSeconds});
     if (!response.Ok()) engine::Log::Warning("{}", response.error);
     if (action) action(response.Ok() ? std::optional(response.body) : std::nullopt);
 }
 
 engine::Task<> WWW::WebRequests(std::string url, PictureCallback action) {
-    const engine::WebResponse response = co_await engine::Web::Send({.url = url});
+    const engine::WebResponse response = co_await engine::Web::Send({.url = url, .timeoutSeconds = TimeoutSeconds});
     const engine::PictureRef picture = response.Ok() ? engine::Picture::FromBytes(response.body) : nullptr;
     if (!response.Ok()) {
         engine::Log::Warning("www error : {}", response.error);

@@ -18,6 +18,12 @@ protected:
     const test::LoopbackServer server{[this](httplib::Server& routes) {
         routes.Get("/text", [](const auto&, auto& response) { response.set_content("hello", "text/plain"); });
         routes.Get("/picture", [this](const auto&, auto& response) { response.set_content(png, "image/png"); });
+        routes.Get("/trickle", [](const auto&, auto& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                return sink.write("x", 1);
+            });
+        });
     }};
     test::LogWatch log;
 };
@@ -49,6 +55,19 @@ TEST_F(Downloads, APictureIsDecodedAndAnythingElseIsNone) {
     EXPECT_FALSE(pictures["/missing"]);
     EXPECT_EQ(log.Count("www error : "), 1);
     EXPECT_EQ(log.Count("www.isDone false "), 1);
+}
+
+// A minute long, so left out of the suite: run it with --gtest_also_run_disabled_tests.
+TEST_F(Downloads, DISABLED_AnAnswerThatTricklesInEndsAfterAMinute) {
+    std::optional<std::optional<std::string>> text;
+    WWW::Inst().GetText(server.Url("/trickle"), [&text](auto got) { text = got; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!text && std::chrono::steady_clock::now() - start < std::chrono::minutes(2)) {
+        (void)test::RunUntilAnswered([&text] { return text.has_value(); });
+    }
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, std::nullopt);
+    EXPECT_EQ(log.Count("timed out"), 1);
 }
 
 }  // namespace
