@@ -34,6 +34,10 @@ int Play(const std::string& size, const std::string& dataFolder) {
     return status;
 }
 
+// Run before the libraries start up, the earliest that a program's own code can run, so that a signal in the tens of
+// milliseconds until the window opens ends the game as well as a later one does.
+[[gnu::section(".preinit_array"), gnu::used]] constexpr void (*QuitOnSignalsFirst)() = Device::QuitOnSignals;
+
 }  // namespace
 
 int main(int argc, char** argv) try {

@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,9 @@ namespace engine::Device {
 namespace {
 
 std::optional<int> quitStatus;
+volatile std::sig_atomic_t signalled = 0;
+
+void NoteSignal(int /*signal*/) { signalled = 1; }
 
 bool ReachesBeyondThisMachine(const ifaddrs& interface) {
     if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING))
@@ -72,6 +76,18 @@ void Quit(int status) {
     if (!quitStatus) quitStatus = status;
 }
 
-std::optional<int> QuitStatus() { return quitStatus; }
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = NoteSignal;
+    // Start-up reads many files, and none of those reads should fail for a signal.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+std::optional<int> QuitStatus() {
+    if (signalled) Quit();
+    return quitStatus;
+}
 
 }  // namespace engine::Device

@@ -22,7 +22,7 @@ public:
     // Throws when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
 
-    // Closing the window, an interrupt and SIGTERM all end in Device::Quit.
+    // Closing the window ends in Device::Quit, as signals do (Device::QuitOnSignals).
     void TakeEvents();
 
     bool IsVisible() const;
