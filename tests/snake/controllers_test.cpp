@@ -1,4 +1,7 @@
+#include "engine/assets/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "snake/body/head.h"
 #include "snake/main_scene_snake.h"
 #include "snake/test_arena.h"
 #include "support/canned_boards.h"
@@ -95,6 +98,25 @@ TEST_F(Controllers, TheLeaderWearsOneCrownHoweverOftenItIsCrowned) {
     snake.ShowCrow();
     ASSERT_EQ(snake.Crown->ChildCount(), 1);
     EXPECT_TRUE(snake.Crown->Child(0).IsActive());
+}
+
+// Each tier's look is taller than the one before, with horns and ornaments that the crown must not hide.
+TEST_F(Controllers, TheCrownRidesJustAboveEachTiersLook) {
+    auto& snake = AddSnake();
+    snake.ShowCrow();
+    RunFrames(3);
+    const auto clearance = [&] {
+        const Object& look = *snake.snakeRole->ShownSkin();
+        const float top =
+            look.LocalPosition().y + look.LocalScale().y * look.Require<MeshRenderer>().GetMesh()->boundsMax.y;
+        return snake.Crown->Child(0).LocalPosition().y - top;
+    };
+    for (const int level : {1, 50, 200, 400}) {
+        SCOPED_TRACE(level);
+        snake.AddExp((level - snake.Level) * ConfigCtr::LevelExp);
+        EXPECT_EQ(snake.snakeRole->ShownSkin(), snake.snakeRole->Skins[TierOfLevel(level)].Get());
+        EXPECT_NEAR(clearance(), ravlo::CrownClearance, 1e-4f);
+    }
 }
 
 TEST_F(Controllers, TheLabelShowsTheTitlesThatThePlayersPlacesEarn) {

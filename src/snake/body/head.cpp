@@ -1,6 +1,8 @@
 #include "snake/body/head.h"
 
+#include "engine/assets/mesh.h"
 #include "engine/motion/animator.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ravlo {
 
@@ -8,6 +10,15 @@ using namespace engine;
 
 void Bite(Animator& head) {
     if (head.NormalizedTime() >= 1) head.Play(BiteClip);
+}
+
+Vec3 CrownPlace(const Object* look) {
+    // Over a head whose look has no mesh yet.
+    constexpr Vec3 OverBareHead{0, 3.47f, 0};
+    const MeshRenderer* renderer = look ? look->Get<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->GetMesh()) return OverBareHead;
+    const float top = look->LocalPosition().y + look->LocalScale().y * renderer->GetMesh()->boundsMax.y;
+    return {0, top + CrownClearance, 0};
 }
 
 Object& AttachCopy(const Object& original, Object& wearer, Vec3 offset) {

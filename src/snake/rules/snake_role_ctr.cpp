@@ -108,7 +108,9 @@ void SnakeRoleCtr::ReachEarnedLevel() {
 
 void SnakeRoleCtr::CheckChangeSkin(int level) {
     const int tier = TierOfLevel(level);
-    if (std::exchange(ChangeSkinIndex, tier) != tier) snakeRole->ChangeSkinBody(tier);
+    if (std::exchange(ChangeSkinIndex, tier) == tier) return;
+    snakeRole->ChangeSkinBody(tier);
+    PlaceCrown();
 }
 
 // --- Label and crown ---
@@ -151,7 +153,12 @@ Object& SnakeRoleCtr::CrownHolder() {
 Task<> SnakeRoleCtr::ShowCrow() {
     CrownHolder().SetActive(true);
     const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Crown");
-    if (pooled && Crown->ChildCount() == 0) AttachCopy(*pooled, *Crown, CrownOffset);
+    if (pooled && Crown->ChildCount() == 0) AttachCopy(*pooled, *Crown, CrownPlace(snakeRole->ShownSkin()));
+}
+
+// A head that grows into a taller look lifts its crown with it.
+void SnakeRoleCtr::PlaceCrown() {
+    if (Crown && Crown->ChildCount() > 0) Crown->Child(0).SetLocalPosition(CrownPlace(snakeRole->ShownSkin()));
 }
 
 }  // namespace ravlo

@@ -147,6 +147,7 @@ private:
     void KeepLabel();
     void RoleInfoTween();
     engine::Object& CrownHolder();
+    void PlaceCrown();
 
     bool CanHarm(const SnakeRoleCtr& other) const;
     void TouchHead(engine::Object& head);
