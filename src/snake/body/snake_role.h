@@ -62,11 +62,8 @@ public:
     // Lays the chain straight behind the head, as far apart as its size calls for, and forgets where it has been.
     void StretchOut();
     engine::Task<> ChangeSkinBody(int tier);
-    // The head's model of the tier that it shows; none on a head without models.
-    const engine::Object* ShownSkin() const {
-        return Skins.empty() ? nullptr
-                             : Skins[std::min(static_cast<std::size_t>(ChangeSkinIndex), Skins.size() - 1)].Get();
-    }
+    // The head's model that is shown; none on a head without models.
+    const engine::Object* ShownSkin() const;
     // Sends a swallow down the chain.
     void EatFood();
     virtual void EatFoodEvent();

@@ -78,6 +78,11 @@ Task<> SnakeRole::ChangeSkinBody(int tier) {
     tierMeshes.Dress(Bodys);
 }
 
+const Object* SnakeRole::ShownSkin() const {
+    const auto shown = std::ranges::find_if(Skins, [](const Handle<Object>& skin) { return skin->IsActiveSelf(); });
+    return shown == Skins.end() ? nullptr : shown->Get();
+}
+
 void SnakeRole::EatFood() {
     // Swallows that start together would look like one, and a magnet sweep starts dozens.
     if (Bodys.empty() || !swallowGate.Passes()) return;
