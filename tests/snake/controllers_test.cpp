@@ -100,8 +100,8 @@ TEST_F(Controllers, TheLeaderWearsOneCrownHoweverOftenItIsCrowned) {
     EXPECT_TRUE(snake.Crown->Child(0).IsActive());
 }
 
-// Each tier's look is taller than the one before, with horns and ornaments that the crown must not hide.
-TEST_F(Controllers, TheCrownRidesJustAboveEachTiersLook) {
+// Each tier's look is taller than the one before, with horns and ornaments that neither crown nor label may hide.
+TEST_F(Controllers, TheCrownRidesJustAboveEachTiersLookAndTheLabelAboveIt) {
     auto& snake = AddSnake();
     snake.ShowCrow();
     RunFrames(3);
@@ -116,7 +116,14 @@ TEST_F(Controllers, TheCrownRidesJustAboveEachTiersLook) {
         snake.AddExp((level - snake.Level) * ConfigCtr::LevelExp);
         EXPECT_EQ(snake.snakeRole->ShownSkin(), snake.snakeRole->Skins[TierOfLevel(level)].Get());
         EXPECT_NEAR(clearance(), ravlo::CrownClearance, 1e-4f);
+        RunFrames();
+        const float lift = snake.RoleInfo->Position().y - snake.Self().Position().y;
+        const float crownRise = snake.Crown->Child(0).LocalPosition().y - ravlo::CrownRoomUnderLabel;
+        EXPECT_NEAR(lift, crownRise * snake.snakeRole->Scale(), 1e-3f);
     }
+    snake.HideCrow();
+    RunFrames();
+    EXPECT_EQ(snake.RoleInfo->Position(), snake.Self().Position());
 }
 
 TEST_F(Controllers, TheLabelShowsTheTitlesThatThePlayersPlacesEarn) {

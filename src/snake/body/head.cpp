@@ -13,10 +13,8 @@ void Bite(Animator& head) {
 }
 
 Vec3 CrownPlace(const Object* look) {
-    // Over a head whose look has no mesh yet.
-    constexpr Vec3 OverBareHead{0, 3.47f, 0};
     const MeshRenderer* renderer = look ? look->Get<MeshRenderer>() : nullptr;
-    if (!renderer || !renderer->GetMesh()) return OverBareHead;
+    if (!renderer || !renderer->GetMesh()) return {0, CrownRoomUnderLabel, 0};
     const float top = look->LocalPosition().y + look->LocalScale().y * renderer->GetMesh()->boundsMax.y;
     return {0, top + CrownClearance, 0};
 }

@@ -24,6 +24,8 @@ inline constexpr engine::Vec3 ShieldEffectOffset{0, 4, 0};
 inline constexpr float CrownClearance = 0.15f;
 // Where the crown sits on a head that shows `look`.
 engine::Vec3 CrownPlace(const engine::Object* look);
+// The level label above a head leaves room for a crown this high; a crown that rides higher lifts the label with it.
+inline constexpr float CrownRoomUnderLabel = 3.47f;
 
 // A copy of `original` as a child of `wearer`, at that offset, with the wearer's scale and rotation.
 engine::Object& AttachCopy(const engine::Object& original, engine::Object& wearer, engine::Vec3 offset);

@@ -129,7 +129,7 @@ void SnakeRoleCtr::UpdateRoleInfo() {
 
 void SnakeRoleCtr::KeepLabel() {
     if (!RoleInfo) return;
-    RoleInfo->SetPosition(Self().Position());
+    RoleInfo->SetPosition(Self().Position() + Vec3(0, LabelLift(), 0));
     if (!std::exchange(labelIsStale, false)) return;
     RoleInfo->SetLocalScale(snakeRole->Scale());
     UpdateRoleInfo();
@@ -154,6 +154,12 @@ Task<> SnakeRoleCtr::ShowCrow() {
     CrownHolder().SetActive(true);
     const Handle<Object> pooled = co_await GamingManager->GetPrefabPoolObj("Crown");
     if (pooled && Crown->ChildCount() == 0) AttachCopy(*pooled, *Crown, CrownPlace(snakeRole->ShownSkin()));
+}
+
+// The label makes way for a crown that rides higher than it leaves room for.
+float SnakeRoleCtr::LabelLift() const {
+    if (!Crown || !Crown->IsActiveSelf() || Crown->ChildCount() == 0) return 0;
+    return std::max(0.0f, Crown->Child(0).LocalPosition().y - CrownRoomUnderLabel) * snakeRole->Scale();
 }
 
 // A head that grows into a taller look lifts its crown with it.

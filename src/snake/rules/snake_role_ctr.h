@@ -148,6 +148,7 @@ private:
     void RoleInfoTween();
     engine::Object& CrownHolder();
     void PlaceCrown();
+    float LabelLift() const;
 
     bool CanHarm(const SnakeRoleCtr& other) const;
     void TouchHead(engine::Object& head);
