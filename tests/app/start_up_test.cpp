@@ -22,8 +22,10 @@ TEST(StartUp, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectRefusal(bare + " SDL_VIDEODRIVER=x11,wayland ravlo", "no display");
     ExpectRefusal(bare + " SDL_VIDEODRIVER=dummy ravlo", "no OpenGL ES 3");
     ExpectRefusal(bare + " ravlo --size 9x16", "\"9x16\" is not a size");
-    ExpectRefusal("cp \"$(command -v ravlo)\" " + home.Path() + "/stray; " + home.Path() + "/stray",
-                  "assets are missing");
+    const std::string game = "\"$(dirname \"$(command -v ravlo)\")/../libexec/ravlo-game\"";
+    ExpectRefusal("cp " + game + " " + home.Path() + "/stray; " + home.Path() + "/stray", "assets are missing");
+    ExpectRefusal("cp \"$(command -v ravlo)\" " + home.Path() + "/starter; " + home.Path() + "/starter",
+                  "the game cannot be started");
 
     const engine::SaveFile firstGame(home.Path() + "/ravlo");
     ExpectRefusal(bare + " ravlo", "another game is already running");

@@ -82,7 +82,14 @@ void QuitOnSignals() {
     // Start-up reads many files, and none of those reads should fail for a signal.
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&ending, signal);
+    }
+    // The program that started this one may have held them back until now; one that came meanwhile arrives here.
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 std::optional<int> QuitStatus() {

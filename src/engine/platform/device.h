@@ -41,7 +41,7 @@ std::string ProgramFolder();
 // Asks the main loop to end after this frame.
 void Quit(int status = 0);
 // From now on SIGHUP, SIGINT and SIGTERM quit with status 0, so that the main loop ends and what there is gets saved.
-// Called first thing, since the default would end the process at once.
+// Called first thing, since the default would end the process at once. Lets through those signals that were held back.
 void QuitOnSignals();
 // The status of the first Quit, once there has been one.
 std::optional<int> QuitStatus();
