@@ -4,12 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/platform/web.h"
 #include "framework/util/kept_instance.h"
+#include "services/sdk/records/http.h"
 
 namespace ravlo {
 namespace {
 
-// As long as the SDK's requests wait, so that a server that trickles its answer cannot hold one for ever.
-constexpr float TimeoutSeconds = 60;
+// So that a server that trickles its answer cannot hold a request for ever.
+constexpr auto TimeoutSeconds = static_cast<float>(plurn::RequestTimeOutSeconds);
 
 }  // namespace
 

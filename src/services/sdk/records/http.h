@@ -5,6 +5,9 @@
 
 namespace plurn {
 
+// How long a web request of the SDK, or of the game beside it, waits for its answer.
+inline constexpr int RequestTimeOutSeconds = 60;
+
 struct HttpGetSuccessResult {
     std::string Data;
     Headers Header;

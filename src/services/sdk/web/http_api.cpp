@@ -18,7 +18,6 @@ using ServerInfo = HttpApi::ServerInfo;
 // What an endpoint's answer says, or why it is of no use.
 using Reading = std::variant<ServerInfo, std::string>;
 
-constexpr int TimeOut = 60;
 constexpr double LatestSeconds = 1e12;  // far beyond any true time, and still safe to count in milliseconds
 
 std::string Endpoint(const std::string& server, const char* path) { return server.empty() ? "" : server + path; }
@@ -98,7 +97,7 @@ void HttpApi::TryGetServerInfo(bool isSea, Success<ServerInfo> success, Failure 
         Call(success, *info);
     };
     if (url.empty()) return tryNext("no address is set for the endpoint");
-    PlurnSdk::Instance().HttpGet(url, read, tryNext, {}, TimeOut);
+    PlurnSdk::Instance().HttpGet(url, read, tryNext, {}, RequestTimeOutSeconds);
 }
 
 void HttpApi::GetNTP(Success<int64_t> success, Failure fail) {

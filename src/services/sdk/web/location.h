@@ -18,13 +18,13 @@ public:
         if (!HasService()) return Call(fail, "no address is set for the area lookup");
         const auto read = [=](const HttpGetSuccessResult& result) { ReadArea(result.Data, success, fail); };
         network.GetIp(
-            [&network, read, fail](const std::string& ip) { network.HttpGet(LookupUrl(ip), read, fail, {}, TimeOut); },
+            [&network, read, fail](const std::string& ip) {
+                network.HttpGet(LookupUrl(ip), read, fail, {}, RequestTimeOutSeconds);
+            },
             fail);
     }
 
 private:
-    static constexpr int TimeOut = 60;
-
     static AreaData Overseas();
     static bool HasService();
     static std::string LookupUrl(const std::string& ip);
